@@ -1,0 +1,3 @@
+#include "irvodeviceinfo.h"
+
+QString IrvoDeviceInfo::irvoDecviceKey = QStringLiteral("device");

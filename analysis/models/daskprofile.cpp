@@ -1,0 +1,12 @@
+#include "modelprofile.h"
+
+const ModelProfile &modelProfile()
+{
+    static const ModelProfile profile = {
+        "DaskLab", "IrvoDask", "Dask", "256x192",
+        256, 192,
+        -20.0f, 550.0f,
+        3, 1, 5, 3,
+    };
+    return profile;
+}

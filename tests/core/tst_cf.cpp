@@ -1,0 +1,182 @@
+#include "cf.h"
+#include "testenvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMainWindow>
+#include <QSettings>
+#include <QTest>
+
+class TestCF : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void firstStartWritesAllDefaults();
+    void storedValueKeptAndMissingOnesAdded();
+    void writersGoThroughOnlyToExistingFile();
+    void toUnitCode_data();
+    void toUnitCode();
+    void toText_data();
+    void toText();
+    void unitCodeOfText_data();
+    void unitCodeOfText();
+    void mainWindowIsFirstQMainWindow();
+    void deviceTable();
+};
+
+void TestCF::init()
+{
+    TestEnvironment::useFreshHome();
+}
+
+void TestCF::firstStartWritesAllDefaults()
+{
+    QVERIFY(!QFileInfo::exists(TestEnvironment::settingsFile()));
+    CF::SaveInfoINIT(nullptr);
+
+    const QString users = TestEnvironment::documentsFolder() + QStringLiteral("/Calorix/Users Files");
+    QCOMPARE(*CF::GRTE_UnitTemp(), QStringLiteral("℃"));
+    QCOMPARE(*CF::GRTE_UnitDistence(), QStringLiteral("m"));
+    QCOMPARE(*CF::GRTE_pdfExcel(), QStringLiteral("PDF 1"));
+    QCOMPARE(*CF::GRTE_language(), QStringLiteral("中文简体"));
+    QCOMPARE(*CF::GRTE_folderPath(), users);
+    QCOMPARE(*CF::GRTE_PDFPath(), users);
+
+    QVERIFY(QFileInfo(TestEnvironment::settingsFile()).isFile());
+    QSettings file(TestEnvironment::settingsFile(), QSettings::IniFormat);
+    QCOMPARE(file.childGroups(), QStringList{"setting"});
+    file.beginGroup("setting");
+    QCOMPARE(file.childKeys().size(), 6);
+    QCOMPARE(file.value("UnitTemp").toString(), QStringLiteral("℃"));
+    QCOMPARE(file.value("language").toString(), QStringLiteral("中文简体"));
+    QCOMPARE(file.value("PDFPath").toString(), users);
+}
+
+void TestCF::storedValueKeptAndMissingOnesAdded()
+{
+    QDir().mkpath(QFileInfo(TestEnvironment::settingsFile()).absolutePath());
+    {
+        QSettings file(TestEnvironment::settingsFile(), QSettings::IniFormat);
+        file.setValue("setting/UnitTemp", QStringLiteral("℉"));
+    }
+    CF::SaveInfoINIT(nullptr);
+    QCOMPARE(*CF::GRTE_UnitTemp(), QStringLiteral("℉"));
+    QCOMPARE(*CF::GRTE_pdfExcel(), QStringLiteral("PDF 1"));
+
+    QSettings file(TestEnvironment::settingsFile(), QSettings::IniFormat);
+    file.beginGroup("setting");
+    QCOMPARE(file.childKeys().size(), 6);
+    QCOMPARE(file.value("UnitTemp").toString(), QStringLiteral("℉"));
+    QCOMPARE(file.value("UnitDistence").toString(), QStringLiteral("m"));
+}
+
+void TestCF::writersGoThroughOnlyToExistingFile()
+{
+    CF::SaveInfoINIT(nullptr);
+    CF::SRTE_language(QStringLiteral("Russian"));
+    QCOMPARE(*CF::GRTE_language(), QStringLiteral("Russian"));
+    {
+        QSettings file(TestEnvironment::settingsFile(), QSettings::IniFormat);
+        QCOMPARE(file.value("setting/language").toString(), QStringLiteral("Russian"));
+    }
+
+    QVERIFY(QFile::remove(TestEnvironment::settingsFile()));
+    CF::SRTE_UnitTemp(QStringLiteral("K"));
+    QCOMPARE(*CF::GRTE_UnitTemp(), QStringLiteral("K"));
+    QVERIFY(!QFileInfo::exists(TestEnvironment::settingsFile()));
+}
+
+void TestCF::toUnitCode_data()
+{
+    QTest::addColumn<float>("celsius");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<float>("expected");
+
+    QTest::newRow("25 C to F") << 25.0f << 1 << 77.0f;
+    QTest::newRow("25 C to K") << 25.0f << 2 << 298.15f;
+    QTest::newRow("unknown code keeps C") << 25.0f << 7 << 25.0f;
+    QTest::newRow("C stays C") << -12.5f << 0 << -12.5f;
+    QTest::newRow("-40 is -40 F") << -40.0f << 1 << -40.0f;
+}
+
+void TestCF::toUnitCode()
+{
+    QFETCH(float, celsius);
+    QFETCH(int, code);
+    QFETCH(float, expected);
+    // Exact: the conversion is defined in single precision.
+    QCOMPARE(CF::TempConversion_C2FK_f2f(celsius, static_cast<signed char>(code)), expected);
+}
+
+void TestCF::toText_data()
+{
+    QTest::addColumn<float>("celsius");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("36.6 F") << 36.6f << QStringLiteral("℉") << "97.9";
+    // 273.15 in single precision is 273.149994.
+    QTest::newRow("0 K") << 0.0f << "K" << "273.1";
+    QTest::newRow("37 F") << 37.0f << QStringLiteral("℉") << "98.6";
+    QTest::newRow("-40 C") << -40.0f << QStringLiteral("℃") << "-40.0";
+    QTest::newRow("unknown unit as C") << 21.24f << "Celsius" << "21.2";
+}
+
+void TestCF::toText()
+{
+    QFETCH(float, celsius);
+    QFETCH(QString, unit);
+    QFETCH(QString, expected);
+    // Numbers are never localised: a German UI still gets "97.9".
+    QLocale::setDefault(QLocale(QLocale::German));
+    QCOMPARE(CF::TempConversion_C2FK_fs2s(celsius, unit), expected);
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestCF::unitCodeOfText_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<int>("code");
+
+    QTest::newRow("C") << QStringLiteral("℃") << 0;
+    QTest::newRow("F") << QStringLiteral("℉") << 1;
+    QTest::newRow("K") << "K" << 2;
+    QTest::newRow("k is not K") << "k" << 0;
+    QTest::newRow("empty") << QString() << 0;
+}
+
+void TestCF::unitCodeOfText()
+{
+    QFETCH(QString, unit);
+    QFETCH(int, code);
+    QCOMPARE(int(CF::TempConversion_S2f(unit)), code);
+}
+
+void TestCF::mainWindowIsFirstQMainWindow()
+{
+    QCOMPARE(CF::getMainWindow(), nullptr);
+    QWidget plain;
+    QMainWindow main;
+    QCOMPARE(CF::getMainWindow(), &main);
+}
+
+void TestCF::deviceTable()
+{
+    const auto table = CF::getIrvoDeviceInfo();
+    QCOMPARE(table.size(), 5);
+    for (const IrvoDeviceInfo &info : table) {
+        QCOMPARE(info.swVersion, QStringLiteral("1.2"));
+        QCOMPARE(info.hwVersion, QStringLiteral("1.2.2"));
+        QCOMPARE(info.displayWidth, 640);
+        QCOMPARE(info.displayHeight, 480);
+    }
+    QCOMPARE(table.value("IrvoBrel").senserWidth, 256);
+    QCOMPARE(table.value("IrvoBrel").senserHeight, 192);
+    QCOMPARE(table.value("IrvoVamo").senserWidth, 384);
+    QCOMPARE(IrvoDeviceInfo::irvoDecviceKey, QStringLiteral("device"));
+}
+
+QTEST_MAIN(TestCF)
+#include "tst_cf.moc"

@@ -1,0 +1,168 @@
+#include "QuenLab.h"
+#include "ToviLab.h"
+#include "testenvironment.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSettings>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <dlfcn.h>
+
+// Two model libraries in one process must not share classes or state: on
+// Linux, identical names in two shared libraries bind to the first one loaded
+// unless nothing but the entry class is exported.
+class TestTwoLibraries : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void constructingTouchesNothing();
+    void windowsAreClassesOfTheirOwnLibrary();
+    void closeFindsOnlyItsOwnWindow();
+    void settingsTextsAreSeparate();
+    void onlyEntryClassIsExported_data();
+    void onlyEntryClassIsExported();
+
+private:
+    static void writeUnit(const QString &unit);
+    QWidget *m_page = nullptr;
+    QVBoxLayout *m_layout = nullptr;
+};
+
+void TestTwoLibraries::init()
+{
+    TestEnvironment::useFreshHome();
+    m_page = new QWidget;
+    m_layout = new QVBoxLayout(m_page);
+}
+
+void TestTwoLibraries::cleanup()
+{
+    delete m_page;
+    m_page = nullptr;
+}
+
+void TestTwoLibraries::writeUnit(const QString &unit)
+{
+    QDir().mkpath(QFileInfo(TestEnvironment::settingsFile()).absolutePath());
+    QSettings file(TestEnvironment::settingsFile(), QSettings::IniFormat);
+    file.setValue("setting/UnitTemp", unit);
+}
+
+void TestTwoLibraries::constructingTouchesNothing()
+{
+    QuenLab lab(m_page, m_layout, QStringLiteral("/nowhere/picture.jpg"));
+    QCOMPARE(m_page->findChildren<QWidget *>().size(), 0);
+    QCOMPARE(m_layout->count(), 0);
+    QVERIFY(!QFileInfo::exists(TestEnvironment::settingsFile()));
+}
+
+void TestTwoLibraries::windowsAreClassesOfTheirOwnLibrary()
+{
+    QuenLab quen(m_page, m_layout, QString());
+    ToviLab tovi(m_page, m_layout, QString());
+    quen.CreatImageAnalysis();
+    tovi.CreatImageAnalysis();
+
+    QCOMPARE(m_layout->count(), 2);
+    QWidget *quenWindow = m_layout->itemAt(0)->widget();
+    QWidget *toviWindow = m_layout->itemAt(1)->widget();
+    QCOMPARE(quenWindow->objectName(), QStringLiteral("imageAnalysis"));
+    QCOMPARE(quenWindow->metaObject()->className(), toviWindow->metaObject()->className());
+    QVERIFY(quenWindow->metaObject() != toviWindow->metaObject());
+    QVERIFY(&QuenLab::staticMetaObject != &ToviLab::staticMetaObject);
+}
+
+void TestTwoLibraries::closeFindsOnlyItsOwnWindow()
+{
+    QuenLab quen(m_page, m_layout, QString());
+    ToviLab tovi(m_page, m_layout, QString());
+    tovi.CreatImageAnalysis();
+    quen.CreatImageAnalysis();
+    quen.CreatImageAnalysis();
+    QCOMPARE(m_layout->count(), 3);
+    QWidget *toviWindow = m_layout->itemAt(0)->widget();
+    QWidget *secondQuen = m_layout->itemAt(2)->widget();
+
+    quen.closeImageAnalysis();
+    QCOMPARE(m_layout->count(), 2);
+    QCOMPARE(m_layout->itemAt(0)->widget(), toviWindow);
+    QCOMPARE(m_layout->itemAt(1)->widget(), secondQuen);
+
+    quen.closeImageAnalysis();
+    quen.closeImageAnalysis(); // none left: nothing happens
+    QCOMPARE(m_layout->count(), 1);
+    QCOMPARE(m_layout->itemAt(0)->widget(), toviWindow);
+}
+
+void TestTwoLibraries::settingsTextsAreSeparate()
+{
+    writeUnit(QStringLiteral("℉"));
+    QuenLab quen(m_page, m_layout, QString());
+    quen.CreatImageAnalysis(); // Quen's window loads its settings texts: ℉
+    QWidget *quenWindow = m_layout->itemAt(0)->widget();
+
+    writeUnit(QStringLiteral("K"));
+    ToviLab tovi(m_page, m_layout, QString());
+    tovi.CreatImageAnalysis(); // Tovi's window loads its own copy: K
+    QWidget *toviWindow = m_layout->itemAt(1)->widget();
+
+    QCOMPARE(toviWindow->property("unitSetting").toString(), QStringLiteral("K"));
+    QCOMPARE(quenWindow->property("unitSetting").toString(), QStringLiteral("℉"));
+
+    // The notice reaches only the windows of the entry object that sent it.
+    writeUnit(QStringLiteral("℃"));
+    emit tovi.loadConfigAnalysisSignals(0);
+    QCOMPARE(toviWindow->property("unitSetting").toString(), QStringLiteral("℃"));
+    QCOMPARE(quenWindow->property("unitSetting").toString(), QStringLiteral("℉"));
+    emit quen.loadConfigAnalysisSignals(2); // no such code: nothing is read
+    QCOMPARE(quenWindow->property("unitSetting").toString(), QStringLiteral("℉"));
+}
+
+void TestTwoLibraries::onlyEntryClassIsExported_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("QuenLab") << "QuenLab";
+    QTest::newRow("ToviLab") << "ToviLab";
+}
+
+void TestTwoLibraries::onlyEntryClassIsExported()
+{
+    QFETCH(QString, entry);
+    Dl_info info;
+    QVERIFY(dladdr(entry == "QuenLab" ? static_cast<const void *>(&QuenLab::staticMetaObject)
+                                      : static_cast<const void *>(&ToviLab::staticMetaObject),
+                   &info));
+    const QString library = QString::fromLocal8Bit(info.dli_fname);
+    QVERIFY2(library.contains(entry), qPrintable(library));
+
+    QProcess nm;
+    nm.start(QStringLiteral("nm"), {"-D", "-C", "--defined-only", library});
+    QVERIFY2(nm.waitForFinished(30000), "nm did not run");
+    QCOMPARE(nm.exitCode(), 0);
+    const QStringList lines = QString::fromLocal8Bit(nm.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+
+    QStringList foreign;
+    int entrySymbols = 0;
+    for (const QString &line : lines) {
+        // "<address> <type> <name>"; version nodes are absolute symbols.
+        const QString name = line.section(' ', 2);
+        const QString type = line.section(' ', 1, 1);
+        if (type == QLatin1String("A"))
+            continue;
+        if (name.startsWith(entry + "::") || name.endsWith(" for " + entry))
+            ++entrySymbols;
+        else
+            foreign << name;
+    }
+    QVERIFY2(foreign.isEmpty(), qPrintable(foreign.join('\n')));
+    QVERIFY(entrySymbols >= 5); // constructor, both operations, signal, meta-object
+    QVERIFY(dlsym(RTLD_DEFAULT, "_ZN2CF13GRTE_UnitTempEv") == nullptr);
+}
+
+QTEST_MAIN(TestTwoLibraries)
+#include "tst_twolibraries.moc"
