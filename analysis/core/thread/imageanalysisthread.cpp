@@ -1,0 +1,6 @@
+#include "imageanalysisthread.h"
+
+ImageAnalysisThread::ImageAnalysisThread(QObject *parent)
+    : QThread(parent)
+{
+}

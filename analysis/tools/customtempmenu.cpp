@@ -1,0 +1,6 @@
+#include "customtempmenu.h"
+
+CustomTempMenu::CustomTempMenu(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "imagepip.h"
+
+ImagePIP::ImagePIP(QObject *parent)
+    : QObject(parent)
+{
+}

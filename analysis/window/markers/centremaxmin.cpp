@@ -1,0 +1,6 @@
+#include "centremaxmin.h"
+
+CentreMaxMin::CentreMaxMin(QWidget * /*mainWidget*/)
+    : QObject(nullptr)
+{
+}

@@ -1,0 +1,6 @@
+#include "menuanalysis.h"
+
+MenuAnalysis::MenuAnalysis(QWidget *parent)
+    : QWidget(parent)
+{
+}

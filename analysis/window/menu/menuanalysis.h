@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QWidget>
+
+class MenuAnalysis : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit MenuAnalysis(QWidget *parent = nullptr);
+};

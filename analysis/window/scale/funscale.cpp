@@ -1,0 +1,6 @@
+#include "funscale.h"
+
+FunScale::FunScale(QWidget *parent)
+    : QWidget(parent)
+{
+}
