@@ -20,6 +20,16 @@ struct ModelProfile
     int maxPoints;
     int maxCircles;
 
+    // Analysis window start values. The picture-in-picture frame's rectangle
+    // (x, y, width, height) on the image widget, and the blend region the
+    // window uses until the frame first reports itself (left + 4, top + 4,
+    // left + right, top + bottom, in the 640 × 480 frame).
+    int pipFrame[4];
+    int pipBounds[4];
+    // Vertical offset of the visible crop by camera distance, indexed by
+    // ⌊distance in cm / 5⌋ − 3 (15 cm .. 404 cm).
+    int parallax[78];
+
     int framePixels() const { return sensorWidth * sensorHeight; }
 };
 

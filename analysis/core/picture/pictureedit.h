@@ -1,0 +1,23 @@
+#pragma once
+
+#include "statemachine.h"
+
+#include <QImage>
+#include <QString>
+#include <QVector>
+
+// What the analysis window hands to the picture writers: the state it shows.
+// Everything else of the new file (the carried-over trailer texts, the model
+// text, the camera block and, for a rewrite, the capture time) comes from the
+// open picture on disk.
+struct PictureEdit
+{
+    ImageRedackState editState;  // rectangles already in the 640 × 480 frame
+    QVector<float> temperatures; // the temperature frame: ℃ at `emissivity`
+    QVector<quint16> raw;        // the raw frame
+    QImage photo;                // visible photo; a null image stores none
+    QImage view;                 // grab of the picture area, any size
+    double emissivity = 1.0;     // the emissivity box's value
+    QString note;
+    QString qrText;
+};

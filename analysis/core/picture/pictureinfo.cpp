@@ -1,0 +1,41 @@
+#include "pictureinfo.h"
+
+#include "picturereader.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+const QString kTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+}
+
+QString PictureInfo::formatSize(qint64 bytes)
+{
+    return QString::number(bytes / 1024) + QStringLiteral("KB");
+}
+
+PictureInfo PictureInfo::read(const QString &path, int pixels)
+{
+    PictureInfo info;
+    const QFileInfo file(path);
+    info.fileName = file.fileName();
+    info.modifiedTime = file.lastModified().toString(kTimeFormat);
+
+    QFile device(path);
+    if (!file.isFile() || !device.open(QIODevice::ReadOnly))
+        return info;
+    info.opened = true;
+    info.sizeText = formatSize(device.size());
+
+    PictureContent content;
+    if (!PictureReader::read(&device, pixels, &content).ok())
+        return info;
+    info.readable = true;
+    info.resolution = QString::fromUtf8(content.trailer.resolutionText);
+    info.captureTime = QDateTime::fromMSecsSinceEpoch(content.trailer.captureTime, Qt::UTC).toString(kTimeFormat);
+    info.emissivity = content.emissivity();
+    info.qrText = content.qrText;
+    info.note = content.note;
+    return info;
+}

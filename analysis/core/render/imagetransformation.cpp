@@ -1,0 +1,267 @@
+#include "imagetransformation.h"
+
+#include "filterquen.h"
+#include "imageagc.h"
+#include "modelprofile.h"
+#include "palettes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Reference rendering constants: the fade starts below a span of 10 degrees;
+// the gain control's floor follows 70 - 3.6 x span within 5 .. 30 percent,
+// over bins 10 percent of the range wide.
+constexpr float FadeSpan = 10.0f;
+constexpr double FloorAtZeroSpan = 70.0;
+constexpr double FloorPerDegree = 3.6;
+constexpr float FloorLowest = 5.0f;
+constexpr float FloorHighest = 30.0f;
+constexpr float AgcBinWidth = 10.0f;
+constexpr float WideningSpan = 2.0f;
+constexpr float WideningCounts = 250.0f;
+
+// Mode 5 paints beyond its band in these, unfaded.
+constexpr imageType_real_T AboveBand = {240, 248, 240};
+constexpr imageType_real_T BelowBand = {0, 0, 0};
+
+// Colour sources of a pixel, in the order of the colour table rows.
+enum Source { FromPalette = 0, FromWhiteHot = 1, FixedAbove = 2, FixedBelow = 3 };
+
+quint16 toCount(float value)
+{
+    const float whole = std::trunc(value);
+    if (std::isnan(whole) || whole <= 0.0f)
+        return 0;
+    return whole >= 65535.0f ? 65535 : quint16(whole);
+}
+
+qint32 toInt32(float value)
+{
+    const float whole = std::trunc(value);
+    if (std::isnan(whole))
+        return 0;
+    if (whole <= -2147483648.0f)
+        return std::numeric_limits<qint32>::min();
+    if (whole >= 2147483648.0f)
+        return std::numeric_limits<qint32>::max();
+    return qint32(whole);
+}
+
+// trunc(rawMax - R x (max - threshold) / span): the threshold's place on the
+// line through (min, rawMin) and (max, rawMax). At span 0 the quotient is
+// infinite (taken at its limit) or, for a threshold equal to max, 0 / 0,
+// where the line puts it at rawMax.
+qint32 thresholdRaw(const irTempType_real_T &s, float threshold)
+{
+    const float span = s.max - s.min;
+    const int window = int(s.rawMax) - int(s.rawMin);
+    float offset = float(window) * (s.max - threshold) / span;
+    if (std::isnan(offset))
+        offset = 0.0f;
+    return toInt32(float(s.rawMax) - offset);
+}
+
+// Base value 0 .. 255 of a gain-control output; a constant frame leaves its
+// counts there, which count as the top of the scale.
+int baseOf(float agc)
+{
+    if (!(agc > 0.0f))
+        return 0;
+    return agc >= 255.0f ? 255 : int(agc);
+}
+
+// Colours by source and by base value less detail (the fade is in the index).
+struct ColourTable
+{
+    imageType_real_T colour[4][256];
+
+    ColourTable(const quint16 *palette, float fade)
+    {
+        // Outside 0 .. 1 the fade would index beyond the palette: a frame
+        // without any finite temperature renders as a flat one.
+        if (!(fade <= 1.0f))
+            fade = 1.0f;
+        if (!(fade >= 0.0f))
+            fade = 0.0f;
+        for (int b = 0; b < 256; ++b) {
+            const float mixed = float(b) * (1.0f - fade) + 127.5f * fade;
+            const int index = std::clamp(int(mixed), 0, 255);
+            colour[FromPalette][b] = expand(palette[index]);
+            colour[FromWhiteHot][b] = expand(colormap_WhiteHot[index]);
+            colour[FixedAbove][b] = AboveBand;
+            colour[FixedBelow][b] = BelowBand;
+        }
+    }
+
+    static imageType_real_T expand(quint16 w)
+    {
+        return {paletteRed(w), paletteGreen(w), paletteBlue(w)};
+    }
+};
+
+// Per raw count: the source in the high byte, the base value in the low one.
+struct CountTable
+{
+    int lowest = 0;
+    std::vector<quint16> entry;
+};
+
+CountTable gainControlTable(const quint16 *raw, int n, float span)
+{
+    float floor = float(FloorAtZeroSpan - FloorPerDegree * double(span));
+    if (floor > FloorHighest)
+        floor = FloorHighest;
+    if (floor < FloorLowest)
+        floor = FloorLowest;
+    const AgcCountTable agc = imageAGCCountTable(raw, n, floor, AgcBinWidth);
+    CountTable table;
+    table.lowest = agc.lowest;
+    table.entry.resize(agc.value.size());
+    for (std::size_t i = 0; i < agc.value.size(); ++i)
+        table.entry[i] = quint16(baseOf(agc.value[i]));
+    return table;
+}
+
+CountTable linearTable(const quint16 *raw, int n, const irTempType_real_T &s,
+                       const convertType_real_T &settings)
+{
+    const int rawMin = s.rawMin;
+    const int rawMax = s.rawMax;
+    const qint64 window = qint64(rawMax) - rawMin;
+    const qint64 divisor = window == 0 ? 1 : window; // an empty window counts as one count
+    int mode = settings.mode;
+    if (mode < 1 || mode > 5)
+        mode = 1;
+    const bool followUp = settings.enUp && mode != 4;
+    const bool followDown = settings.enDown && mode != 4;
+    const qint64 upperRaw = followUp ? rawMax : thresholdRaw(s, settings.max);
+    const qint64 lowerRaw = followDown ? rawMin : thresholdRaw(s, settings.min);
+    const qint64 upperIndex = (upperRaw - rawMin) * 255 / divisor;
+    qint64 lowerIndex = (lowerRaw - rawMin) * 255 / divisor;
+    if (mode == 3 && lowerRaw < rawMin)
+        lowerIndex = 0;
+    const bool equalThresholds = settings.max == settings.min;
+    const qint64 band = upperRaw - lowerRaw == 0 ? 1 : upperRaw - lowerRaw;
+
+    const auto range = std::minmax_element(raw, raw + n);
+    CountTable table;
+    table.lowest = *range.first;
+    table.entry.resize(std::size_t(*range.second - *range.first + 1));
+    for (int count = *range.first; count <= *range.second; ++count) {
+        const int v = count < rawMin ? rawMin : count > rawMax ? rawMax : count;
+        const int p = int((qint64(v) - rawMin) * 255 / divisor);
+        int source = FromPalette;
+        int base = p;
+        switch (mode) {
+        case 2:
+            source = p <= upperIndex ? FromPalette : FromWhiteHot;
+            break;
+        case 3:
+            source = p < lowerIndex ? FromWhiteHot : FromPalette;
+            break;
+        case 4:
+            source = !equalThresholds && lowerIndex <= p && p <= upperIndex ? FromPalette
+                                                                               : FromWhiteHot;
+            break;
+        case 5:
+            if (!equalThresholds) {
+                const qint64 q = (v - lowerRaw) * 255 / band;
+                source = q > 255 ? FixedAbove : q < 0 ? FixedBelow : FromPalette;
+                base = q > 255 || q < 0 ? 0 : int(q);
+            }
+            break;
+        default:
+            break;
+        }
+        table.entry[std::size_t(count - table.lowest)] =
+                quint16(source << 8 | std::clamp(base, 0, 255));
+    }
+    return table;
+}
+
+} // namespace
+
+ImageTransFormation::ImageTransFormation(QObject *parent)
+    : QObject(parent)
+{
+}
+
+ImageTransFormation::~ImageTransFormation() = default;
+
+void ImageTransFormation::imageProcessRotate2(quint16 *raw, float *temperatures,
+                                              irTempType_real_T *stats)
+{
+    const ModelProfile &profile = modelProfile();
+    const int width = profile.sensorWidth;
+    const int n = profile.framePixels();
+    irTempType_real_T s = *stats;
+    for (int i = 0; i < n; ++i) {
+        const float t = temperatures[i];
+        if (t > s.max) {
+            if (raw[i] > s.rawMax)
+                s.rawMax = raw[i];
+            s.max = t;
+            s.maxRow = quint16(i / width);
+            s.maxCol = quint16(i % width);
+        }
+        if (t < s.min) {
+            if (raw[i] < s.rawMin)
+                s.rawMin = raw[i];
+            s.minRow = quint16(i / width);
+            s.minCol = quint16(i % width);
+            s.min = t;
+        }
+    }
+    s.centre = temperatures[(profile.sensorHeight / 2) * width + width / 2];
+    const float span = s.max - s.min;
+    if (span < WideningSpan) {
+        const float c = WideningCounts * (1.0f - span * 0.5f);
+        s.rawMin = toCount(float(s.rawMin) - c);
+        s.rawMax = toCount(float(s.rawMax) + c);
+    }
+    *stats = s;
+}
+
+void ImageTransFormation::imageConversion(quint16 *raw, float *temperatures, imageType_real_T *out,
+                                          irTempType_real_T *stats, convertType_real_T *settings)
+{
+    imageProcessRotate2(raw, temperatures, stats);
+    const irTempType_real_T s = *stats;
+    const convertType_real_T options = *settings;
+    const ModelProfile &profile = modelProfile();
+    const int width = profile.sensorWidth;
+    const int height = profile.sensorHeight;
+    const int n = profile.framePixels();
+
+    const float span = s.max - s.min;
+    const float fade = span < FadeSpan ? (FadeSpan - span) / FadeSpan : 0.0f;
+    const ColourTable colours(paletteTable(options.colorIndex), fade);
+    const CountTable table = options.mode == 0 ? gainControlTable(raw, n, span)
+                                               : linearTable(raw, n, s, options);
+
+    // The filter writes only the interior; the border stays 0.
+    std::unique_ptr<float[]> detail(new float[std::size_t(n)]());
+    filterQuenSized(raw, width, height, s.rawMax, s.rawMin, detail.get());
+
+    // Row-ordered pixels against the column-ordered detail layer, in strips
+    // of columns so that both stay in cache.
+    constexpr int Strip = 16;
+    for (int c0 = 0; c0 < width; c0 += Strip) {
+        const int c1 = std::min(width, c0 + Strip);
+        for (int r = 0; r < height; ++r) {
+            for (int c = c0; c < c1; ++c) {
+                const int i = r * width + c;
+                const quint16 entry = table.entry[std::size_t(raw[i] - table.lowest)];
+                const int base = entry & 0xFF;
+                const int t = int(detail[std::size_t(c) * height + r]);
+                const int b = t <= base ? base - t : 0;
+                out[i] = colours.colour[entry >> 8][b];
+            }
+        }
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "toolcode.h"
+
+#include <QString>
+
+// Pairing rules of difference items. An item is named after its two tools,
+// first + "&" + second, in the order of picking.
+namespace DifferenceRules {
+
+constexpr int MaxItems = 6;
+
+// Points pair only with points; rectangles, the line and circles with each
+// other; never a tool with itself (equal codes) and never "no tool".
+bool canPair(const ToolCode &codes, qint8 first, qint8 second);
+QString nameOf(const QString &first, const QString &second);
+// The parts before and after the first "&" (empty when there is none).
+QString firstPart(const QString &itemName);
+QString secondPart(const QString &itemName);
+// Whether the item pairs the two named tools, in either order.
+bool pairsTools(const QString &itemName, const QString &a, const QString &b);
+// Whether the item names the tool as one of its two parts.
+bool namesTool(const QString &itemName, const QString &tool);
+// The box type of a restored item: 1 when the second part's first kind letter
+// (in the order R, C, P, L) is P, else 0. *valid is false when the name has no
+// "&" or either part has no kind letter.
+qint8 restoredType(const QString &itemName, bool *valid);
+
+} // namespace DifferenceRules

@@ -1,0 +1,762 @@
+#include "scalemodel.h"
+
+#include "scalemath.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace ScaleMath;
+
+namespace {
+
+constexpr int kEndTextLeft = ScaleModel::ColumnLeft - 15;
+constexpr int kArrowLeft = ScaleModel::ColumnLeft - ScaleModel::ArrowWidth;
+constexpr int kLayoutSlack = 12; // rows of the bar that belong to neither text nor column
+constexpr int kHitLeft = 9;      // how far beside an arrow a press still grabs it
+constexpr int kHitRight = 10;
+constexpr int kHitAbove = 9;
+constexpr int kHitBelow = 10;
+
+// Rows first..last (inclusive) of the given columns; a range that ends before
+// it starts is an empty panel at `first`.
+QRect rows(int left, int width, int first, int last)
+{
+    return QRect(left, first, width, std::max(0, last - first + 1));
+}
+
+int columnHeightFor(int barHeight, int topTextHeight, int bottomTextHeight)
+{
+    return std::max(0, barHeight - topTextHeight - bottomTextHeight - kLayoutSlack);
+}
+
+} // namespace
+
+ScaleModel::ScaleModel(float manualBottom, float manualTop)
+    : m_manualBottom(manualBottom)
+    , m_manualTop(manualTop)
+{
+    std::fill(std::begin(m_shown), std::end(m_shown), true);
+    m_h = columnHeightFor(m_barSize.height(), TextHeight, TextHeight);
+
+    const QRect column(ColumnLeft, ColumnTop, ColumnWidth, m_h);
+    r(ScaleColumn) = column;
+    r(UpperShade) = column;
+    r(LowerShade) = column;
+    r(ColorBar) = column;
+
+    r(TopText) = QRect(kEndTextLeft, ColumnTop - TextHeight, TextWidth, TextHeight);
+    r(BottomText) = QRect(kEndTextLeft, ColumnTop + m_h, TextWidth, TextHeight);
+    setText(TopText, oneDecimalText(50.0f, m_unit));
+    setText(BottomText, oneDecimalText(0.0f, m_unit));
+
+    parkUpper();
+    placeText(Upper);
+    parkLower();
+    placeText(Lower);
+}
+
+// ---------------------------------------------------------------------------
+// Geometry helpers
+
+bool ScaleModel::upperParked() const
+{
+    return m_rect[UpperArrow].top() + m_rect[UpperArrow].height() <= ColumnTop;
+}
+
+bool ScaleModel::lowerParked() const
+{
+    return ColumnTop + m_h <= m_rect[LowerArrow].top();
+}
+
+int ScaleModel::upperLine() const
+{
+    return m_rect[UpperArrow].top() + m_rect[UpperArrow].height();
+}
+
+int ScaleModel::lowerLine() const
+{
+    return m_rect[LowerArrow].top();
+}
+
+void ScaleModel::showEndTexts(bool shown)
+{
+    show(TopText, shown);
+    show(BottomText, shown);
+}
+
+void ScaleModel::showArrow(Arrow arrow, bool shown)
+{
+    show(arrow == Upper ? UpperArrow : LowerArrow, shown);
+    show(arrow == Upper ? UpperArrowText : LowerArrowText, shown);
+}
+
+void ScaleModel::parkUpper()
+{
+    r(UpperArrow) = QRect(kArrowLeft, ColumnTop - ArrowHeight, ArrowWidth, ArrowHeight);
+}
+
+void ScaleModel::parkLower()
+{
+    r(LowerArrow) = QRect(kArrowLeft, ColumnTop + m_h, ArrowWidth, ArrowHeight);
+}
+
+void ScaleModel::putArrow(Arrow arrow, int top)
+{
+    r(arrow == Upper ? UpperArrow : LowerArrow) = QRect(kArrowLeft, top, ArrowWidth, ArrowHeight);
+}
+
+void ScaleModel::placeText(Arrow arrow)
+{
+    const QRect a = m_rect[arrow == Upper ? UpperArrow : LowerArrow];
+    r(arrow == Upper ? UpperArrowText : LowerArrowText) = QRect(a.left() - TextWidth, a.top(), TextWidth, a.height());
+}
+
+void ScaleModel::emptyShades(int width)
+{
+    r(UpperShade) = QRect(ColumnLeft, ColumnTop, width, 0);
+    r(LowerShade) = QRect(ColumnLeft, ColumnTop + m_h, width, 0);
+}
+
+void ScaleModel::upperShadeTo(int line, int width)
+{
+    r(UpperShade) = rows(ColumnLeft, width, ColumnTop, line - 1);
+}
+
+void ScaleModel::lowerShadeFrom(int line, int width)
+{
+    r(LowerShade) = rows(ColumnLeft, width, line, columnBottom());
+}
+
+void ScaleModel::colorBarOnColumn()
+{
+    r(ColorBar) = m_rect[ScaleColumn];
+}
+
+void ScaleModel::colorBarBetweenShades(int width)
+{
+    const QRect up = m_rect[UpperShade];
+    r(ColorBar) = rows(ColumnLeft, width, up.top() + up.height(), m_rect[LowerShade].top() - 1);
+}
+
+void ScaleModel::requestFocus(Arrow arrow, bool strongPolicy)
+{
+    if (strongPolicy)
+        m_strongFocus[arrow] = true;
+    m_focusRequest = arrow;
+}
+
+ScaleModel::Arrow ScaleModel::takeFocusRequest()
+{
+    const Arrow a = m_focusRequest;
+    m_focusRequest = NoArrow;
+    return a;
+}
+
+ScaleModel::Arrow ScaleModel::takeRaiseRequest()
+{
+    const Arrow a = m_raiseRequest;
+    m_raiseRequest = NoArrow;
+    return a;
+}
+
+// Leaving the manual mode: the ends follow the frame again, starting from the last one.
+void ScaleModel::restoreFrameEnds()
+{
+    setText(TopText, valueText(m_frameMax, m_unit));
+    setText(BottomText, oneDecimalText(m_frameMin, m_unit));
+    m_scaleTop = m_frameMax;
+    m_scaleBottom = m_frameMin;
+}
+
+// Modes 0 and 1: no arrows, no shading, the palette over the whole column.
+void ScaleModel::layoutEmpty(bool endTexts)
+{
+    showEndTexts(endTexts);
+    showArrow(Upper, false);
+    showArrow(Lower, false);
+    parkUpper();
+    parkLower();
+    emptyShades(ColumnWidth);
+    colorBarOnColumn();
+}
+
+// A column without rows stands only for its ends: the arrows sit at them.
+float ScaleModel::upperThresholdOfLine(bool manualForm) const
+{
+    if (m_h <= 0)
+        return m_scaleTop;
+    const int d = upperLine() - ColumnTop;
+    const float t = manualForm ? manualLineTemperature(d, m_scaleTop, m_scaleBottom, m_h)
+                               : lineTemperature(d, m_scaleTop, m_scaleBottom, m_h);
+    return std::max(t, m_scaleBottom);
+}
+
+float ScaleModel::lowerThresholdOfLine(bool manualForm) const
+{
+    if (m_h <= 0)
+        return m_scaleBottom;
+    const int d = lowerLine() - ColumnTop;
+    const float t = manualForm ? manualLineTemperature(d, m_scaleTop, m_scaleBottom, m_h)
+                               : lineTemperature(d, m_scaleTop, m_scaleBottom, m_h);
+    return std::min(t, m_scaleTop);
+}
+
+// ---------------------------------------------------------------------------
+// Layout on resize
+
+ScaleEmissions ScaleModel::resize(QSize barSize)
+{
+    m_barSize = barSize;
+    m_h = columnHeightFor(barSize.height(), m_rect[TopText].height(), m_rect[BottomText].height());
+    r(ScaleColumn) = QRect(ColumnLeft, ColumnTop, ColumnWidth, m_h);
+
+    const QRect top = m_rect[TopText];
+    r(TopText) = QRect(kEndTextLeft, ColumnTop - top.height(), TextWidth, top.height());
+    const int gap = ColumnTop - (m_rect[TopText].top() + m_rect[TopText].height());
+    r(BottomText) = QRect(kEndTextLeft, columnBottom() + 1 + gap, TextWidth, m_rect[BottomText].height());
+
+    if (m_mode < 0 || m_mode > 5)
+        return {};
+
+    const int upperTop = ColumnTop - ArrowHeight
+        + upperThresholdOffset(m_upperThreshold, m_scaleTop, m_scaleBottom, m_h, 0);
+    const int lowerTop = ColumnTop
+        + lowerThresholdOffset(m_lowerThreshold, m_scaleTop, m_scaleBottom, m_h, m_h);
+
+    switch (m_mode) {
+    case 0:
+    case 1:
+        layoutEmpty(m_mode == 1);
+        return {};
+    case 2:
+        showEndTexts(true);
+        showArrow(Upper, true);
+        showArrow(Lower, false);
+        putArrow(Upper, upperTop);
+        placeText(Upper);
+        parkLower();
+        upperShadeTo(upperLine(), ColumnWidth);
+        r(LowerShade) = QRect(ColumnLeft, ColumnTop + m_h, ColumnWidth, 0);
+        colorBarOnColumn();
+        return {};
+    case 3:
+        showEndTexts(true);
+        showArrow(Lower, true);
+        showArrow(Upper, false);
+        putArrow(Lower, lowerTop);
+        placeText(Lower);
+        parkUpper();
+        r(UpperShade) = QRect(ColumnLeft, ColumnTop, ColumnWidth, 0);
+        lowerShadeFrom(lowerLine(), ColumnWidth);
+        colorBarOnColumn();
+        return {};
+    default: // 4 and 5
+        showEndTexts(true);
+        showArrow(Upper, true);
+        showArrow(Lower, true);
+        putArrow(Upper, upperTop);
+        placeText(Upper);
+        putArrow(Lower, lowerTop);
+        placeText(Lower);
+        upperShadeTo(upperLine(), ColumnWidth);
+        lowerShadeFrom(lowerLine(), ColumnWidth);
+        if (m_mode == 4)
+            colorBarOnColumn();
+        else
+            colorBarBetweenShades(ColumnWidth);
+        return {{m_mode, m_upperThreshold, m_lowerThreshold, false, false}};
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Per-frame update
+
+ScaleEmissions ScaleModel::frame(float max, float min, qint8 unitCode)
+{
+    if (m_mode != 5) {
+        m_scalePrimed = true;
+        setText(UpperArrowText, valueText(m_upperThreshold, unitCode));
+        setText(LowerArrowText, valueText(m_lowerThreshold, unitCode));
+        setText(TopText, valueText(max, unitCode));
+        setText(BottomText, valueText(min, unitCode));
+        m_frameMax = max;
+        m_frameMin = min;
+        m_scaleTop = max;
+        m_scaleBottom = min;
+        m_unit = unitCode;
+        return {};
+    }
+
+    if (m_scalePrimed) {
+        if (unitCode != m_unit) {
+            setText(TopText, valueText(m_manualTop, unitCode));
+            setText(BottomText, valueText(m_manualBottom, unitCode));
+            setText(UpperArrowText, valueText(m_upperThreshold, unitCode));
+            setText(LowerArrowText, valueText(m_lowerThreshold, unitCode));
+        }
+        m_frameMax = max;
+        m_frameMin = min;
+        m_unit = unitCode;
+        return {};
+    }
+
+    // The manual mode was entered before any frame since the last mode pick:
+    // the band starts out as this frame's range.
+    m_scalePrimed = true;
+    setText(TopText, valueText(m_manualTop, unitCode));
+    setText(BottomText, oneDecimalText(m_manualBottom, unitCode));
+    setText(UpperArrowText, valueText(max, unitCode));
+    m_upperThreshold = max;
+    setText(LowerArrowText, valueText(min, unitCode));
+    m_lowerThreshold = min;
+
+    putArrow(Upper, toPixel(float(ColumnTop - ArrowHeight) + manualUpperOffset(max, m_manualBottom, m_manualTop, m_h),
+                            ColumnTop - ArrowHeight));
+    putArrow(Lower, toPixel(float(ColumnTop) + manualLowerOffset(min, m_manualBottom, m_manualTop, m_h),
+                            ColumnTop + m_h));
+    const QRect up = m_rect[UpperArrow];
+    const QRect down = m_rect[LowerArrow];
+    r(UpperShade) = rows(ColumnLeft, WideShade, ColumnTop, up.top() + up.height() / 2 - 1);
+    r(LowerShade) = rows(ColumnLeft, WideShade, down.top() + down.height() / 2, columnBottom());
+    colorBarBetweenShades(WideShade);
+
+    placeText(Upper);
+    placeText(Lower);
+    m_frameMax = max;
+    m_frameMin = min;
+    m_unit = unitCode;
+    return {};
+}
+
+// ---------------------------------------------------------------------------
+// Mode switch
+
+ScaleEmissions ScaleModel::pickMode(uchar num)
+{
+    const qint8 old = m_mode;
+    ScaleEmissions out;
+
+    switch (num) {
+    case 0:
+    case 1:
+        m_scalePrimed = false;
+        if (num == 1)
+            showEndTexts(true);
+        out.append({qint8(num), m_scaleTop, m_scaleBottom, num == 0, num == 0});
+        if (num == 0)
+            showEndTexts(false);
+        showArrow(Upper, false);
+        showArrow(Lower, false);
+        parkUpper();
+        parkLower();
+        emptyShades(WideShade);
+        colorBarOnColumn();
+        break;
+
+    case 2:
+        m_scalePrimed = false;
+        showEndTexts(true);
+        out.append({2, m_scaleTop, m_scaleBottom, upperParked(), false});
+        if (old != 2) {
+            parkUpper();
+            emptyShades(WideShade);
+            colorBarOnColumn();
+            if (old == 5)
+                restoreFrameEnds();
+        }
+        requestFocus(Upper, true);
+        showArrow(Upper, true);
+        setText(UpperArrowText, valueText(m_scaleTop, m_unit));
+        m_upperThreshold = m_scaleTop;
+        placeText(Upper);
+        showArrow(Lower, false);
+        parkLower();
+        out += simulatedPress(Upper);
+        m_upperThreshold = upperThresholdOfLine(false);
+        setText(UpperArrowText, valueText(m_upperThreshold, m_unit));
+        out.append({2, m_upperThreshold, m_scaleBottom, false, false});
+        break;
+
+    case 3:
+        m_scalePrimed = false;
+        showEndTexts(true);
+        out.append({3, m_scaleTop, m_scaleBottom, false, lowerParked()});
+        if (old != 3) {
+            parkLower();
+            emptyShades(WideShade);
+            colorBarOnColumn();
+            if (old == 5)
+                restoreFrameEnds();
+        }
+        requestFocus(Lower, true);
+        showArrow(Upper, false);
+        parkUpper();
+        showArrow(Lower, true);
+        setText(LowerArrowText, oneDecimalText(m_scaleBottom, m_unit));
+        m_lowerThreshold = m_scaleBottom;
+        placeText(Lower);
+        out += simulatedPress(Lower);
+        m_lowerThreshold = lowerThresholdOfLine(false);
+        setText(LowerArrowText, oneDecimalText(m_lowerThreshold, m_unit));
+        out.append({3, m_scaleTop, m_lowerThreshold, false, false});
+        break;
+
+    case 4:
+        m_scalePrimed = false;
+        showEndTexts(true);
+        out.append({4, m_scaleTop, m_scaleBottom, upperParked(), lowerParked()});
+        if (old != 4) {
+            parkUpper();
+            parkLower();
+            emptyShades(WideShade);
+            colorBarOnColumn();
+            if (old == 5)
+                restoreFrameEnds();
+        }
+        showArrow(Upper, true);
+        setText(UpperArrowText, valueText(m_scaleTop, m_unit));
+        m_upperThreshold = m_scaleTop;
+        placeText(Upper);
+        showArrow(Lower, true);
+        setText(LowerArrowText, oneDecimalText(m_scaleBottom, m_unit));
+        m_lowerThreshold = m_scaleBottom;
+        placeText(Lower);
+        out += simulatedPress(Lower);
+        m_lowerThreshold = lowerThresholdOfLine(false);
+        setText(LowerArrowText, oneDecimalText(m_lowerThreshold, m_unit));
+        out.append({4, m_upperThreshold, m_lowerThreshold, false, lowerParked()});
+        out += simulatedPress(Upper);
+        m_upperThreshold = upperThresholdOfLine(false);
+        setText(UpperArrowText, valueText(m_upperThreshold, m_unit));
+        out.append({4, m_upperThreshold, m_lowerThreshold, upperParked(), false});
+        requestFocus(Upper, true);
+        break;
+
+    case 5: {
+        showEndTexts(true);
+        const auto outside = [this](float t) { return !(t >= m_manualBottom && t <= m_manualTop); };
+        if (outside(m_scaleTop))
+            m_scaleTop = m_manualTop;
+        if (outside(m_scaleBottom))
+            m_scaleBottom = m_manualBottom;
+        if (old != 5) {
+            setText(UpperArrowText, valueText(m_scaleTop, m_unit));
+            m_upperThreshold = m_scaleTop;
+            setText(LowerArrowText, oneDecimalText(m_scaleBottom, m_unit));
+            m_lowerThreshold = m_scaleBottom;
+            putArrow(Upper, toPixel(float(ColumnTop - ArrowHeight)
+                                        + manualUpperOffset(m_scaleTop, m_manualBottom, m_manualTop, m_h),
+                                    ColumnTop - ArrowHeight));
+            putArrow(Lower, toPixel(float(ColumnTop)
+                                        + manualLowerOffset(m_scaleBottom, m_manualBottom, m_manualTop, m_h),
+                                    ColumnTop + m_h));
+            upperShadeTo(upperLine(), ColumnWidth);
+            lowerShadeFrom(lowerLine(), ColumnWidth);
+            colorBarBetweenShades(ColumnWidth);
+            setText(TopText, valueText(m_manualTop, m_unit));
+            setText(BottomText, oneDecimalText(m_manualBottom, m_unit));
+            m_scaleTop = m_manualTop;
+            m_scaleBottom = m_manualBottom;
+        }
+        showArrow(Upper, true);
+        showArrow(Lower, true);
+        placeText(Upper);
+        placeText(Lower);
+
+        // The thresholds are read back from the arrows on the manual range,
+        // whatever mode the bar is leaving.
+        out += simulatedPress(Lower);
+        colorBarBetweenShades(ColumnWidth);
+        m_lowerThreshold = lowerThresholdOfLine(true);
+        setText(LowerArrowText, oneDecimalText(m_lowerThreshold, m_unit));
+        out.append({5, m_upperThreshold, m_lowerThreshold, false, false});
+        out += simulatedPress(Upper);
+        colorBarBetweenShades(ColumnWidth);
+        m_upperThreshold = upperThresholdOfLine(true);
+        setText(UpperArrowText, valueText(m_upperThreshold, m_unit));
+        out.append({5, m_upperThreshold, m_lowerThreshold, false, false});
+        requestFocus(Upper, true);
+        break;
+    }
+
+    default:
+        break;
+    }
+
+    m_mode = qint8(num);
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// Mouse
+
+ScaleEmissions ScaleModel::simulatedPress(Arrow arrow)
+{
+    const QRect a = m_rect[arrow == Upper ? UpperArrow : LowerArrow];
+    qint8 flag = 0;
+    return mouse(QEvent::MouseButtonPress, QPoint(a.left() + 20, a.top() + 20), &flag);
+}
+
+ScaleEmissions ScaleModel::mouse(QEvent::Type type, QPoint p, qint8 *flag)
+{
+    if (!m_shown[UpperArrow] && !m_shown[LowerArrow])
+        return {};
+    switch (type) {
+    case QEvent::MouseButtonPress:
+        return press(p, flag);
+    case QEvent::MouseMove:
+        return move(p);
+    case QEvent::MouseButtonRelease:
+        release(flag);
+        return {};
+    default:
+        return {};
+    }
+}
+
+// Hidden arrows are hit too: in mode 2 the parked lower arrow under the bottom
+// text can be pulled up into the column.
+ScaleEmissions ScaleModel::press(QPoint p, qint8 *flag)
+{
+    const QRect up = m_rect[UpperArrow];
+    const QRect down = m_rect[LowerArrow];
+    const auto inColumns = [&p](const QRect &a) {
+        return a.left() - kHitLeft <= p.x() && p.x() <= a.right() + kHitRight;
+    };
+    Arrow hit = NoArrow;
+    if (inColumns(up) && up.top() - kHitAbove <= p.y() && p.y() <= up.bottom())
+        hit = Upper;
+    else if (inColumns(down) && down.top() < p.y() && p.y() <= down.bottom() + kHitBelow)
+        hit = Lower;
+
+    if (hit != NoArrow) {
+        const QRect a = hit == Upper ? up : down;
+        m_grabbedArrow = hit;
+        m_grabOffsetX = qint8(p.x() - a.left());
+        m_grabOffsetY = qint8(p.y() - a.top());
+        m_grabbedLook[Upper] = hit == Upper;
+        m_grabbedLook[Lower] = hit == Lower;
+        requestFocus(hit, false);
+        m_raiseRequest = hit;
+        if (flag)
+            *flag = 1;
+    }
+    m_dragState = 2;
+    return {};
+}
+
+// A move beyond a limit is dropped, not clamped: the arrow stays where the
+// last accepted move put it.
+ScaleEmissions ScaleModel::move(QPoint p)
+{
+    if (m_dragState != 2)
+        return {};
+    const int y = p.y() - m_grabOffsetY;
+    if (m_grabbedArrow == Upper) {
+        const QRect up = m_rect[UpperArrow];
+        const QRect down = m_rect[LowerArrow];
+        if (!(y >= ColumnTop - up.height() && y + down.height() <= down.top()))
+            return {};
+        r(UpperArrow).moveTop(y);
+        r(UpperArrowText).moveTo(m_rect[UpperArrow].left() - TextWidth, y);
+        upperShadeTo(upperLine(), ColumnWidth);
+        return arrowMoved(Upper);
+    }
+    if (m_grabbedArrow == Lower) {
+        const QRect up = m_rect[UpperArrow];
+        if (!(up.top() + up.height() <= y && ColumnTop <= y && y <= ColumnTop + m_h))
+            return {};
+        r(LowerArrow).moveTop(y);
+        r(LowerArrowText).moveTo(m_rect[LowerArrow].left() - TextWidth, y);
+        lowerShadeFrom(lowerLine(), ColumnWidth);
+        return arrowMoved(Lower);
+    }
+    return {};
+}
+
+void ScaleModel::release(qint8 *flag)
+{
+    if (m_grabbedArrow != NoArrow) {
+        m_strongFocus[Upper] = false;
+        m_strongFocus[Lower] = false;
+        m_grabbedLook[m_grabbedArrow] = false;
+        if (flag)
+            *flag = 2;
+    }
+    m_grabbedArrow = NoArrow;
+    m_grabOffsetX = 0;
+    m_grabOffsetY = 0;
+    m_dragState = 3;
+}
+
+ScaleEmissions ScaleModel::arrowMoved(qint8 arrow)
+{
+    if (arrow == Upper) {
+        const bool parked = upperParked();
+        if (m_mode == 5)
+            colorBarBetweenShades(ColumnWidth);
+        m_upperThreshold = upperThresholdOfLine(m_mode == 5);
+        setText(UpperArrowText, valueText(m_upperThreshold, m_unit));
+        if (m_mode == 5)
+            return {{5, m_upperThreshold, m_lowerThreshold, parked, false}};
+        return {{m_mode, m_upperThreshold, m_shown[LowerArrow] ? m_lowerThreshold : m_scaleBottom, parked, false}};
+    }
+    if (arrow == Lower) {
+        const bool parked = lowerParked();
+        if (m_mode == 5)
+            colorBarBetweenShades(ColumnWidth);
+        m_lowerThreshold = lowerThresholdOfLine(m_mode == 5);
+        setText(LowerArrowText, valueText(m_lowerThreshold, m_unit));
+        if (m_mode == 5)
+            return {{5, m_upperThreshold, m_lowerThreshold, false, parked}};
+        return {{m_mode, m_shown[UpperArrow] ? m_upperThreshold : m_scaleTop, m_lowerThreshold, false, parked}};
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------------------
+// Saved record
+
+void ScaleModel::fillState(StateMachine::ColorScaleState &css) const
+{
+    css.mode = m_mode;
+    css.upperArrow = m_rect[UpperArrow];
+    css.upperArrowText = m_rect[UpperArrowText];
+    css.upperShade = m_rect[UpperShade];
+    css.lowerArrow = m_rect[LowerArrow];
+    css.lowerArrowText = m_rect[LowerArrowText];
+    css.lowerShade = m_rect[LowerShade];
+    css.colorBar = m_rect[ColorBar];
+    css.upperThreshold = m_upperThreshold;
+    css.lowerThreshold = m_lowerThreshold;
+    css.scaleBottom = m_scaleBottom;
+    css.scaleTop = m_scaleTop;
+}
+
+// A record comes from a file and may hold anything. Its rectangles are kept
+// within the bar, its temperatures finite, the ends in order (and on the
+// manual range in the manual mode) and the thresholds on the scale, so the
+// layout and the renderer only ever see positions and values the bar can show.
+StateMachine::ColorScaleState ScaleModel::bounded(const StateMachine::ColorScaleState &css) const
+{
+    StateMachine::ColorScaleState c = css;
+    const int w = m_barSize.width();
+    const int h = m_barSize.height();
+    for (QRect *rect : {&c.upperArrow, &c.upperArrowText, &c.upperShade, &c.lowerArrow,
+                        &c.lowerArrowText, &c.lowerShade, &c.colorBar}) {
+        // width() and height() of a QRect read from a file can overflow; work in 64 bits.
+        const qint64 width = qint64(rect->right()) - rect->left() + 1;
+        const qint64 height = qint64(rect->bottom()) - rect->top() + 1;
+        *rect = QRect(std::clamp(rect->left(), 0, w), std::clamp(rect->top(), 0, h),
+                      int(std::clamp<qint64>(width, 0, w)), int(std::clamp<qint64>(height, 0, h)));
+    }
+
+    const auto finiteOr = [](float v, float fallback) { return std::isfinite(v) ? v : fallback; };
+    c.scaleTop = finiteOr(c.scaleTop, m_scaleTop);
+    c.scaleBottom = finiteOr(c.scaleBottom, m_scaleBottom);
+    c.upperThreshold = finiteOr(c.upperThreshold, m_upperThreshold);
+    c.lowerThreshold = finiteOr(c.lowerThreshold, m_lowerThreshold);
+    if (c.mode == 5) {
+        c.scaleTop = std::clamp(c.scaleTop, m_manualBottom, m_manualTop);
+        c.scaleBottom = std::clamp(c.scaleBottom, m_manualBottom, m_manualTop);
+    }
+    if (c.scaleBottom > c.scaleTop)
+        std::swap(c.scaleBottom, c.scaleTop);
+    c.upperThreshold = std::clamp(c.upperThreshold, c.scaleBottom, c.scaleTop);
+    c.lowerThreshold = std::clamp(c.lowerThreshold, c.scaleBottom, c.scaleTop);
+    return c;
+}
+
+ScaleEmissions ScaleModel::restore(const StateMachine::ColorScaleState &record)
+{
+    const StateMachine::ColorScaleState css = bounded(record);
+    const qint8 m = css.mode;
+    ScaleEmissions out;
+
+    switch (m) {
+    case 0:
+        showEndTexts(false);
+        out.append({0, m_scaleTop, m_scaleBottom, true, true});
+        showArrow(Upper, false);
+        showArrow(Lower, false);
+        break;
+    case 1:
+        showEndTexts(true);
+        out.append({1, m_scaleTop, m_scaleBottom, false, false});
+        showArrow(Upper, false);
+        showArrow(Lower, false);
+        break;
+    case 2:
+        showEndTexts(true);
+        showArrow(Upper, true);
+        showArrow(Lower, false);
+        break;
+    case 3:
+        showEndTexts(true);
+        showArrow(Lower, true);
+        showArrow(Upper, false);
+        break;
+    case 4:
+    case 5:
+        showEndTexts(true);
+        showArrow(Upper, true);
+        showArrow(Lower, true);
+        break;
+    default:
+        break;
+    }
+
+    m_mode = m;
+    m_scalePrimed = true;
+
+    r(UpperArrow) = css.upperArrow;
+    r(UpperArrowText) = css.upperArrowText;
+    r(UpperShade) = css.upperShade;
+    r(LowerArrow) = css.lowerArrow;
+    r(LowerArrowText) = css.lowerArrowText;
+    r(LowerShade) = css.lowerShade;
+    r(ColorBar) = css.colorBar;
+
+    setText(UpperArrowText, valueText(css.upperThreshold, m_unit));
+    setText(LowerArrowText, oneDecimalText(css.lowerThreshold, m_unit));
+    setText(TopText, valueText(css.scaleTop, m_unit));
+    setText(BottomText, oneDecimalText(css.scaleBottom, m_unit));
+
+    m_upperThreshold = css.upperThreshold;
+    m_lowerThreshold = css.lowerThreshold;
+    m_scaleBottom = css.scaleBottom;
+    m_scaleTop = css.scaleTop;
+
+    switch (m) {
+    case 0:
+    case 1:
+        layoutEmpty(m == 1);
+        break;
+    case 2: {
+        const bool parked = upperParked();
+        setText(UpperArrowText, valueText(m_upperThreshold, m_unit));
+        out.append({2, m_upperThreshold, m_scaleBottom, parked, false});
+        break;
+    }
+    case 3: {
+        const bool parked = lowerParked();
+        setText(LowerArrowText, oneDecimalText(m_lowerThreshold, m_unit));
+        out.append({3, m_scaleTop, m_lowerThreshold, false, parked});
+        break;
+    }
+    case 4:
+    case 5:
+        if (m == 5)
+            r(ColorBar) = css.colorBar;
+        setText(UpperArrowText, valueText(m_upperThreshold, m_unit));
+        out.append({m, m_upperThreshold, m_lowerThreshold, upperParked(), false});
+        if (m == 5)
+            r(ColorBar) = css.colorBar;
+        setText(LowerArrowText, oneDecimalText(m_lowerThreshold, m_unit));
+        out.append({m, m_upperThreshold, m_lowerThreshold, false, lowerParked()});
+        break;
+    default:
+        break;
+    }
+    return out;
+}

@@ -1,0 +1,390 @@
+#include "picturefixture.h"
+#include "pictureinfo.h"
+#include "picturelayout.h"
+#include "picturereader.h"
+#include "picturesaver.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cmath>
+
+// The file half of the two picture writers: what they keep, what they
+// change, and that no failure ever costs an existing byte.
+class TestPictureSaver : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void roundTrip_data();
+    void roundTrip();
+    void headCoversTheSavedView_data();
+    void headCoversTheSavedView();
+    void carriedTextsComeThroughByteForByte();
+    void rewriteKeepsPermissions();
+    void failedSaveKeepsEveryFile_data();
+    void failedSaveKeepsEveryFile();
+
+private:
+    enum Failure {
+        SourceRemovedBeforeSaveAs,
+        SourceRemovedBeforeRewrite,
+        TargetIsAFolder,
+        OpenPictureReplacedByAFolder,
+        ReadOnlyFolder,
+        DiskFullOnRewrite,
+        DiskFullOverAnotherFile,
+        FramesMissing,
+        NoView,
+    };
+};
+
+Q_DECLARE_METATYPE(PictureFixture *)
+
+namespace {
+
+constexpr int Pixels = 320 * 240;
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What the window would hand over for a picture it opened and left as it
+// was: temperature frame = base / √e (the window's invariant), the decoded photo.
+PictureEdit editOf(const PictureContent &content, const QSize &view = QSize(640, 480))
+{
+    PictureEdit edit;
+    edit.editState = content.editState;
+    const QVector<float> base = content.baseFrame();
+    const double root = std::sqrt(content.emissivity());
+    edit.temperatures.resize(base.size());
+    for (int k = 0; k < base.size(); ++k)
+        edit.temperatures[k] = float(base[k] / root);
+    edit.raw = content.raw;
+    edit.photo = QImage::fromData(content.photo, "JPG");
+    edit.view = QImage(view, QImage::Format_RGB32);
+    edit.view.fill(QColor(30, 60, 90));
+    edit.emissivity = content.emissivity();
+    edit.note = content.note;
+    edit.qrText = content.qrText;
+    return edit;
+}
+
+// Every file and folder below root, with the bytes of each file.
+QMap<QString, QByteArray> snapshot(const QString &root)
+{
+    QMap<QString, QByteArray> entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString name = QDir(root).relativeFilePath(path);
+        entries.insert(name, it.fileInfo().isDir() ? QByteArray("<folder>") : readAll(path));
+    }
+    return entries;
+}
+
+// Lets the process write no file beyond limit bytes, as a full disk would.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit reduced = m_saved;
+        reduced.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &reduced);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
+
+private:
+    rlimit m_saved{};
+};
+
+// Runs as an unprivileged user while it lives, so that folder permissions
+// hold even for a test run by root.
+class Unprivileged
+{
+public:
+    explicit Unprivileged(bool drop) : m_wasRoot(drop && geteuid() == 0)
+    {
+        // Group first: while the user is root it may still change it.
+        if (m_wasRoot)
+            m_dropped = setegid(65534) == 0 && seteuid(65534) == 0;
+    }
+    ~Unprivileged()
+    {
+        if (m_wasRoot) {
+            QVERIFY(seteuid(0) == 0);
+            QVERIFY(setegid(0) == 0);
+        }
+    }
+    bool effective() const { return !m_wasRoot || m_dropped; }
+
+private:
+    bool m_wasRoot;
+    bool m_dropped = false;
+};
+
+} // namespace
+
+void TestPictureSaver::initTestCase()
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY2(QImage(8, 8, QImage::Format_RGB32).save(&buffer, "JPG"), "no JPEG writer");
+}
+
+void TestPictureSaver::roundTrip_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("saveAs");
+    QTest::newRow("rewrite") << 0 << false;
+    QTest::newRow("rewrite of a camera picture with a voice note") << 2053 << false;
+    QTest::newRow("save as") << 0 << true;
+    QTest::newRow("save as of a camera picture with a voice note") << 2053 << true;
+}
+
+void TestPictureSaver::roundTrip()
+{
+    QFETCH(int, n);
+    QFETCH(bool, saveAs);
+    QTemporaryDir dir;
+    PictureFixture fixture;
+    fixture.cameraBlock = PictureFixture::voiceNoteBlock(n);
+    fixture.resolutionText = "160x120"; // whatever the source held, the model's text is written
+    const QString source = dir.filePath(QStringLiteral("IR_0001.jpg"));
+    QVERIFY(fixture.writeTo(source));
+    const QByteArray sourceBytes = readAll(source);
+
+    PictureContent before;
+    QVERIFY(PictureReader::readFile(source, Pixels, &before).ok());
+    const QString target = saveAs ? dir.filePath(QStringLiteral("copy.jpg")) : source;
+    const qint64 start = QDateTime::currentMSecsSinceEpoch();
+    const PictureStatus status = saveAs ? PictureSaver::saveAs(source, target, editOf(before))
+                                        : PictureSaver::rewrite(source, editOf(before));
+    const qint64 end = QDateTime::currentMSecsSinceEpoch();
+    QVERIFY2(status.ok(), qPrintable(status.message()));
+    if (saveAs)
+        QVERIFY(readAll(source) == sourceBytes);
+
+    PictureContent after;
+    QVERIFY(PictureReader::readFile(target, Pixels, &after).ok());
+    // Base frame within float precision of √e × (t / √e); raw frame exact.
+    const QVector<float> baseBefore = before.baseFrame();
+    const QVector<float> baseAfter = after.baseFrame();
+    for (int k = 0; k < Pixels; ++k)
+        QVERIFY2(qAbs(baseAfter[k] - baseBefore[k]) <= 4e-7f * qAbs(baseBefore[k]), qPrintable(QString::number(k)));
+    QCOMPARE(after.raw, before.raw);
+    const QString difference = PictureFixture::editStateDifference(after.editState, before.editState);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    QCOMPARE(after.note, before.note);
+    QCOMPARE(after.qrText, before.qrText);
+    QCOMPARE(QImage::fromData(after.photo, "JPG").size(), QSize(64, 48));
+
+    QCOMPARE(after.trailer.firstText, fixture.firstText);
+    QCOMPARE(after.trailer.secondText, fixture.secondText);
+    QCOMPARE(after.trailer.modelText, fixture.modelText);
+    QCOMPARE(after.trailer.emissivityText, QByteArray("0.95"));
+    QCOMPARE(after.trailer.thirdText, fixture.thirdText);
+    QCOMPARE(after.trailer.fourthText, fixture.fourthText);
+    QCOMPARE(after.trailer.unitText, fixture.unitText);
+    QCOMPARE(after.trailer.resolutionText, QByteArray("320x240"));
+    if (saveAs) {
+        QVERIFY(after.trailer.captureTime >= start && after.trailer.captureTime <= end);
+        // The panel shows that moment in UTC.
+        QCOMPARE(PictureInfo::read(target, Pixels).captureTime,
+                 QDateTime::fromMSecsSinceEpoch(after.trailer.captureTime, Qt::UTC)
+                     .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    } else {
+        QCOMPARE(after.trailer.captureTime, fixture.captureTime);
+    }
+
+    // The camera block comes through unchanged with its length at the end.
+    QCOMPARE(after.cameraBlock, fixture.cameraBlock);
+    const QByteArray written = readAll(target);
+    QCOMPARE(qFromBigEndian<qint32>(written.constData() + written.size() - 4), n);
+    QCOMPARE(qint64(after.editStateOffset), qint64(written.size() - n - 2586));
+}
+
+void TestPictureSaver::headCoversTheSavedView_data()
+{
+    QTest::addColumn<QSize>("view");
+    QTest::addColumn<QSize>("head");
+    QTest::newRow("640 x 480") << QSize(640, 480) << QSize(640, 480);
+    QTest::newRow("wider: 480 high") << QSize(800, 480) << QSize(800, 480);
+    QTest::newRow("wider and larger") << QSize(1000, 500) << QSize(960, 480);
+    QTest::newRow("smaller, 4:3") << QSize(320, 240) << QSize(640, 480);
+    QTest::newRow("taller: 640 wide") << QSize(400, 600) << QSize(640, 960);
+}
+
+void TestPictureSaver::headCoversTheSavedView()
+{
+    QFETCH(QSize, view);
+    QFETCH(QSize, head);
+    QTemporaryDir dir;
+    PictureFixture fixture;
+    const QString path = dir.filePath(QStringLiteral("p.jpg"));
+    QVERIFY(fixture.writeTo(path));
+    PictureContent content;
+    QVERIFY(PictureReader::readFile(path, Pixels, &content).ok());
+    QVERIFY(PictureSaver::rewrite(path, editOf(content, view)).ok());
+
+    // An ordinary viewer sees the head; it is the first S − L − 618,470 bytes.
+    const QByteArray file = readAll(path);
+    QVERIFY(PictureReader::readFile(path, Pixels, &content).ok());
+    const qint64 headBytes = file.size() - content.photo.size() - 618470;
+    QCOMPARE(QImage::fromData(file.left(int(headBytes)), "JPG").size(), head);
+    QCOMPARE(QImage::fromData(file, "JPG").size(), head);
+    QVERIFY(file.left(int(headBytes)).endsWith("\xff\xd9"));
+}
+
+void TestPictureSaver::carriedTextsComeThroughByteForByte()
+{
+    QTemporaryDir dir;
+    PictureFixture fixture;
+    fixture.firstText = "ABCDEFGHIJ";                    // fills its field: no NUL
+    fixture.secondText = QString::fromUtf8("中文简").toUtf8(); // 9 bytes
+    fixture.thirdText = QByteArray();
+    fixture.unitText = QString::fromUtf8("U_2℉").toUtf8();
+    const QString source = dir.filePath(QStringLiteral("a.jpg"));
+    const QString target = dir.filePath(QStringLiteral("b.jpg"));
+    QVERIFY(fixture.writeTo(source));
+    PictureContent content;
+    QVERIFY(PictureReader::readFile(source, Pixels, &content).ok());
+    QVERIFY(PictureSaver::saveAs(source, target, editOf(content)).ok());
+
+    const QByteArray a = readAll(source);
+    const QByteArray b = readAll(target);
+    // E − 88 .. E − 59 and E − 40 .. E − 11 are the same bytes in both files.
+    QCOMPARE(b.right(92).left(30), a.right(92).left(30));
+    QCOMPARE(b.right(44).left(30), a.right(44).left(30));
+    QCOMPARE(b.right(92).left(10), QByteArray("ABCDEFGHIJ"));
+}
+
+void TestPictureSaver::rewriteKeepsPermissions()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.jpg"));
+    QVERIFY(PictureFixture().writeTo(path));
+    const QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    QVERIFY(QFile::setPermissions(path, permissions));
+    PictureContent content;
+    QVERIFY(PictureReader::readFile(path, Pixels, &content).ok());
+    QVERIFY(PictureSaver::rewrite(path, editOf(content)).ok());
+    QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser), permissions);
+}
+
+void TestPictureSaver::failedSaveKeepsEveryFile_data()
+{
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<int>("code");
+    QTest::newRow("save as: open picture removed before saving")
+        << int(SourceRemovedBeforeSaveAs) << int(PictureStatus::SourceUnreadable);
+    QTest::newRow("rewrite: open picture removed before saving")
+        << int(SourceRemovedBeforeRewrite) << int(PictureStatus::SourceUnreadable);
+    QTest::newRow("save as: target is a folder") << int(TargetIsAFolder) << int(PictureStatus::CannotWrite);
+    QTest::newRow("rewrite: open picture replaced by a folder")
+        << int(OpenPictureReplacedByAFolder) << int(PictureStatus::SourceUnreadable);
+    QTest::newRow("save as: read-only folder") << int(ReadOnlyFolder) << int(PictureStatus::CannotWrite);
+    QTest::newRow("rewrite: disk full") << int(DiskFullOnRewrite) << int(PictureStatus::CannotWrite);
+    QTest::newRow("save as over another picture: disk full")
+        << int(DiskFullOverAnotherFile) << int(PictureStatus::CannotWrite);
+    QTest::newRow("frames missing") << int(FramesMissing) << int(PictureStatus::MissingFrames);
+    QTest::newRow("no view to store") << int(NoView) << int(PictureStatus::CannotEncodeImage);
+}
+
+void TestPictureSaver::failedSaveKeepsEveryFile()
+{
+    QFETCH(int, failure);
+    QFETCH(int, code);
+    QTemporaryDir dir;
+    // Reachable by the unprivileged user of the read-only case.
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                          | QFile::ExeOther);
+    const QString folder = dir.filePath(QStringLiteral("pictures"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString open = folder + QStringLiteral("/IR_0001.jpg");
+    const QString other = folder + QStringLiteral("/IR_0002.jpg");
+    PictureFixture fixture;
+    fixture.cameraBlock = PictureFixture::voiceNoteBlock(500);
+    QVERIFY(fixture.writeTo(open));
+    PictureFixture second;
+    second.note = "second picture";
+    QVERIFY(second.writeTo(other));
+    PictureContent content;
+    QVERIFY(PictureReader::readFile(open, Pixels, &content).ok());
+    PictureEdit edit = editOf(content);
+    edit.note = QStringLiteral("changed");
+
+    QString target = folder + QStringLiteral("/new.jpg");
+    bool rewrite = false;
+    switch (Failure(failure)) {
+    case SourceRemovedBeforeSaveAs:
+        QVERIFY(QFile::remove(open));
+        break;
+    case SourceRemovedBeforeRewrite:
+        QVERIFY(QFile::remove(open));
+        rewrite = true;
+        break;
+    case TargetIsAFolder:
+        QVERIFY(QDir(folder).mkdir(QStringLiteral("new.jpg")));
+        QVERIFY(fixture.writeTo(target + QStringLiteral("/inside.jpg")));
+        break;
+    case OpenPictureReplacedByAFolder:
+        QVERIFY(QFile::remove(open));
+        QVERIFY(QDir(folder).mkdir(QStringLiteral("IR_0001.jpg")));
+        rewrite = true;
+        break;
+    case ReadOnlyFolder:
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
+                                                  | QFile::ExeOther));
+        break;
+    case DiskFullOnRewrite:
+        rewrite = true;
+        break;
+    case DiskFullOverAnotherFile:
+        target = other;
+        break;
+    case FramesMissing:
+        edit.temperatures.removeLast();
+        break;
+    case NoView:
+        edit.view = QImage();
+        break;
+    }
+
+    const QMap<QString, QByteArray> before = snapshot(dir.path());
+    PictureStatus status;
+    {
+        const bool diskFull = failure == DiskFullOnRewrite || failure == DiskFullOverAnotherFile;
+        FileSizeLimit limit(diskFull ? 100 * 1024 : RLIM_INFINITY);
+        Unprivileged user(failure == ReadOnlyFolder);
+        if (failure == ReadOnlyFolder && !user.effective())
+            QSKIP("cannot drop root privileges to make the folder's permissions hold");
+        status = rewrite ? PictureSaver::rewrite(open, edit) : PictureSaver::saveAs(open, target, edit);
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QVERIFY2(int(status.code()) == code, qPrintable(status.message()));
+    const QMap<QString, QByteArray> after = snapshot(dir.path());
+    QCOMPARE(after.keys(), before.keys());
+    QVERIFY(after == before);
+}
+
+QTEST_GUILESS_MAIN(TestPictureSaver)
+#include "tst_picturesaver.moc"

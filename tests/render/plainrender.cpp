@@ -1,0 +1,143 @@
+#include "plainrender.h"
+
+#include "imageagc.h"
+#include "palettes.h"
+#include "plainfilter.h"
+
+#include <cmath>
+#include <vector>
+
+void plainStatistics(const quint16 *raw, const float *temperatures, int width, int height,
+                     irTempType_real_T *s)
+{
+    for (int i = 0; i < width * height; ++i) {
+        const int column = i % width;
+        const int row = i / width;
+        const float t = temperatures[i];
+        const quint16 r = raw[i];
+        if (t > s->max) {
+            if (r > s->rawMax)
+                s->rawMax = r;
+            s->max = t;
+            s->maxRow = quint16(row);
+            s->maxCol = quint16(column);
+        }
+        if (t < s->min) {
+            if (r < s->rawMin)
+                s->rawMin = r;
+            s->minRow = quint16(row);
+            s->minCol = quint16(column);
+            s->min = t;
+        }
+        if (column == width / 2 && row == height / 2)
+            s->centre = t;
+    }
+    const float span = s->max - s->min;
+    if (span < 2.0f) {
+        const float c = 250.0f * (1.0f - span * 0.5f);
+        s->rawMin = quint16(int(std::trunc(float(s->rawMin) - c)));
+        s->rawMax = quint16(int(std::trunc(float(s->rawMax) + c)));
+    }
+}
+
+void plainRender(const quint16 *raw, const float *temperatures, int width, int height,
+                 imageType_real_T *out, irTempType_real_T *stats,
+                 const convertType_real_T &settings)
+{
+    const int n = width * height;
+    plainStatistics(raw, temperatures, width, height, stats);
+    const irTempType_real_T s = *stats;
+    std::vector<float> detail(std::size_t(n), 0.0f);
+    const quint16 *table[] = {colormap_Iron, colormap_RainBow, colormap_WhiteHot, colormap_RedHot,
+                              colormap_BlackHot, colormap_Lava, colormap_RainBowHC};
+    const quint16 *p = settings.colorIndex < 7 ? table[settings.colorIndex] : colormap_Iron;
+    const quint16 *w = colormap_WhiteHot;
+    const float span = s.max - s.min;
+    const float u = span < 10.0f ? (10.0f - span) / 10.0f : 0.0f;
+    auto pixelOf = [&](int i) {
+        return std::pair<int, int>(i / width, i % width);
+    };
+    auto index = [&](int b, int i) {
+        const auto [row, column] = pixelOf(i);
+        const int t = int(std::trunc(detail[std::size_t(column) * height + row]));
+        const int bb = t <= b ? b - t : 0;
+        return int(std::trunc(float(bb) * (1.0f - u) + 127.5f * u));
+    };
+    auto paint = [&](int i, const quint16 *palette, int idx) {
+        const quint16 c = palette[idx];
+        out[i] = {quint8((c >> 8) & 0xF8), quint8((c >> 3) & 0xFC), quint8((c << 3) & 0xF8)};
+    };
+
+    if (settings.mode == 0) {
+        std::vector<float> in(std::size_t(n)), agc(std::size_t(n));
+        for (int i = 0; i < n; ++i)
+            in[std::size_t(i)] = float(raw[i]);
+        float floor = float(70.0 - 3.6 * double(span));
+        if (floor > 30.0f)
+            floor = 30.0f;
+        if (floor < 5.0f)
+            floor = 5.0f;
+        imageAGCSized(in.data(), n, floor, 10.0f, agc.data());
+        plainFilter(raw, width, height, s.rawMax, s.rawMin, detail.data());
+        for (int i = 0; i < n; ++i)
+            paint(i, p, index(int(agc[std::size_t(i)]), i));
+        return;
+    }
+
+    const int rawMin = s.rawMin;
+    const int rawMax = s.rawMax;
+    const int r = rawMax - rawMin;
+    const bool mode4 = settings.mode == 4;
+    // Thresholds only where the mode uses them (mode 1 uses none).
+    const bool needUpper = settings.mode == 2 || settings.mode >= 4;
+    const bool needLower = settings.mode >= 3;
+    int upper = rawMax;
+    int lower = rawMin;
+    if (needUpper && !(settings.enUp && !mode4))
+        upper = int(std::trunc(float(rawMax) - float(r) * (s.max - settings.max) / span));
+    if (needLower && !(settings.enDown && !mode4))
+        lower = int(std::trunc(float(rawMax) - (s.max - settings.min) * float(r) / span));
+    plainFilter(raw, width, height, s.rawMax, s.rawMin, detail.data());
+    const int upperIndex = (upper - rawMin) * 255 / r;
+    int lowerIndex = (lower - rawMin) * 255 / r;
+    for (int i = 0; i < n; ++i) {
+        int v = raw[i];
+        if (v < rawMin)
+            v = rawMin;
+        else if (v > rawMax)
+            v = rawMax;
+        const int pv = (v - rawMin) * 255 / r;
+        switch (settings.mode) {
+        case 1:
+            paint(i, p, index(pv, i));
+            break;
+        case 2:
+            paint(i, pv <= upperIndex ? p : w, index(pv, i));
+            break;
+        case 3:
+            if (lower < rawMin)
+                lowerIndex = 0;
+            paint(i, pv < lowerIndex ? w : p, index(pv, i));
+            break;
+        case 4:
+            if (settings.max == settings.min)
+                paint(i, w, index(pv, i));
+            else
+                paint(i, lowerIndex <= pv && pv <= upperIndex ? p : w, index(pv, i));
+            break;
+        case 5:
+            if (settings.max == settings.min) {
+                paint(i, p, index(pv, i));
+            } else {
+                const int q = (v - lower) * 255 / (upper - lower);
+                if (q > 255)
+                    out[i] = {240, 248, 240};
+                else if (q < 0)
+                    out[i] = {0, 0, 0};
+                else
+                    paint(i, p, index(q, i));
+            }
+            break;
+        }
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+// Answers the next modal dialog that a test's call opens: polls from the
+// event loop that the dialog's exec() runs until a modal widget of type T is
+// active (for at most five seconds), then hands it to the action.
+template<typename T>
+void whenModal(std::function<void(T *)> action, int attemptsLeft = 500)
+{
+    QTimer::singleShot(10, [action, attemptsLeft]() {
+        if (T *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            action(dialog);
+            return;
+        }
+        if (attemptsLeft > 0)
+            whenModal<T>(action, attemptsLeft - 1);
+    });
+}

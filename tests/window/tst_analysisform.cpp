@@ -1,0 +1,273 @@
+#include "imageanalysis.h"
+#include "testenvironment.h"
+
+#include <QAbstractButton>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QSettings>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+// The analysis window's form: its widget tree, inputs, pictures and the
+// language-dependent fonts.
+class TestAnalysisForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void objectsExist_data();
+    void objectsExist();
+    void spinBoxes_data();
+    void spinBoxes();
+    void spinBoxRefusesOutOfRange();
+    void toolRow();
+    void placeholderAndPictures();
+    void panelsKeepTheirMinimumSizes();
+    void fontsFollowLanguage_data();
+    void fontsFollowLanguage();
+
+private:
+    ImageAnalysis *makeWindow(const QString &language);
+    QMainWindow *m_main = nullptr;
+    QWidget *m_page = nullptr;
+};
+
+void TestAnalysisForm::init()
+{
+    TestEnvironment::useFreshHome();
+    m_main = new QMainWindow;
+    m_page = new QWidget(m_main);
+    new QVBoxLayout(m_page);
+    m_main->setCentralWidget(m_page);
+}
+
+void TestAnalysisForm::cleanup()
+{
+    for (ImageAnalysis *w : m_page->findChildren<ImageAnalysis *>())
+        w->on_SD_LOS();
+    delete m_main;
+    m_main = nullptr;
+}
+
+ImageAnalysis *TestAnalysisForm::makeWindow(const QString &language)
+{
+    if (!language.isEmpty()) {
+        QSettings file(TestEnvironment::settingsFile(), QSettings::IniFormat);
+        file.setValue(QStringLiteral("setting/language"), language);
+    }
+    auto *window = new ImageAnalysis(m_page);
+    m_page->layout()->addWidget(window);
+    return window;
+}
+
+void TestAnalysisForm::objectsExist_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    const char *const objects[][2] = {
+        {"readM", "QToolButton"}, {"saveM", "QToolButton"}, {"toSaveM", "QToolButton"},
+        {"exportM", "QToolButton"}, {"turnM", "QToolButton"}, {"levelM", "QToolButton"},
+        {"recoverM", "QToolButton"}, {"returnM", "QToolButton"}, {"menu", "MenuAnalysis"},
+        {"horizontalWidget_6", "QWidget"}, {"horizontalWidget_7", "QWidget"},
+        {"verticalWidget_2", "QWidget"}, {"verticalWidget", "QWidget"},
+        {"messNameN", "QLabel"}, {"messName", "QLabel"}, {"messFlieResizeN", "QLabel"},
+        {"messFlieResizeV", "QLabel"}, {"messResolutionN", "QLabel"}, {"messResolutionV", "QLabel"},
+        {"messCreationTimeN", "QLabel"}, {"messCreationTimeV", "QLabel"},
+        {"messModificationTimeN", "QLabel"}, {"messModificationTimeV", "QLabel"},
+        {"messQrCodeN", "QLabel"}, {"messQrCodeV", "QLabel"}, {"pushButtonQrCode", "QPushButton"},
+        {"messMedackN", "QLabel"}, {"pushButton_4", "QPushButton"}, {"widgetxxx", "QWidget"},
+        {"messPlay", "QPushButton"}, {"messPlaySlider", "QSlider"}, {"label_10", "QLabel"},
+        {"messMedackV", "QPlainTextEdit"}, {"widget_5", "QWidget"}, {"widget", "QWidget"},
+        {"MainWidget", "QWidget"}, {"Display", "QLabel"}, {"funscale", "FunScale"},
+        {"tParamTitle", "QLabel"}, {"verticalWidget_3", "QWidget"}, {"messCN", "QLabel"},
+        {"messC", "QLabel"}, {"messMaxN", "QLabel"}, {"messMax", "QLabel"}, {"messMinN", "QLabel"},
+        {"messMin", "QLabel"}, {"cParamTitle", "QLabel"}, {"verticalWidget_4", "QWidget"},
+        {"emissivityN", "QPushButton"}, {"emissivityV", "QDoubleSpinBox"},
+        {"messEnvTempN", "QPushButton"}, {"messEnvTempV", "QDoubleSpinBox"},
+        {"messDistenceN", "QPushButton"}, {"messDistenceV", "QDoubleSpinBox"},
+        {"widget_4", "QWidget"}, {"listWidget_Cus", "QListWidget"}, {"listWidget_Box", "QListWidget"},
+        {"emissivityG", "QButtonGroup"}, {"unitG", "QButtonGroup"},
+        {"verticalLayout_2", "QVBoxLayout"}, {"horizontalLayout_15", "QHBoxLayout"},
+        {"verticalLayout_20", "QVBoxLayout"}, {"horizontalLayout_23", "QHBoxLayout"},
+        {"verticalLayout_26", "QVBoxLayout"}, {"horizontalLayout_34", "QHBoxLayout"},
+    };
+    for (const auto &o : objects)
+        QTest::newRow(o[0]) << QString::fromLatin1(o[0]) << QString::fromLatin1(o[1]);
+}
+
+void TestAnalysisForm::objectsExist()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+    ImageAnalysis *window = makeWindow(QString());
+    const QList<QObject *> found = window->findChildren<QObject *>(name);
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(QString::fromLatin1(found.first()->metaObject()->className()), className);
+}
+
+void TestAnalysisForm::spinBoxes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<double>("initial");
+    QTest::newRow("emissivity") << "emissivityV" << 0.01 << 1.0 << 0.01 << 0.95;
+    QTest::newRow("fusion ratio") << "messEnvTempV" << 0.0 << 1.0 << 0.01 << 0.5;
+    QTest::newRow("distance") << "messDistenceV" << 0.25 << 4.0 << 0.05 << 0.6;
+}
+
+void TestAnalysisForm::spinBoxes()
+{
+    QFETCH(QString, name);
+    QFETCH(double, minimum);
+    QFETCH(double, maximum);
+    QFETCH(double, step);
+    QFETCH(double, initial);
+    auto *box = makeWindow(QString())->findChild<QDoubleSpinBox *>(name);
+    QVERIFY(box);
+    QCOMPARE(box->minimum(), minimum);
+    QCOMPARE(box->maximum(), maximum);
+    QCOMPARE(box->singleStep(), step);
+    QCOMPARE(box->value(), initial);
+    QCOMPARE(box->decimals(), 2);
+    QCOMPARE(box->contextMenuPolicy(), Qt::NoContextMenu);
+}
+
+void TestAnalysisForm::spinBoxRefusesOutOfRange()
+{
+    ImageAnalysis *window = makeWindow(QString());
+    auto *emissivity = window->findChild<QDoubleSpinBox *>(QStringLiteral("emissivityV"));
+    emissivity->setValue(0.001);
+    QCOMPARE(emissivity->value(), 0.01);
+    emissivity->setValue(1.5);
+    QCOMPARE(emissivity->value(), 1.0);
+
+    auto *distance = window->findChild<QDoubleSpinBox *>(QStringLiteral("messDistenceV"));
+    distance->setValue(4.0);
+    distance->stepBy(1);
+    QCOMPARE(distance->value(), 4.0);
+    distance->setValue(0.25);
+    distance->stepBy(1);
+    QCOMPARE(distance->value(), 0.3);
+}
+
+void TestAnalysisForm::toolRow()
+{
+    ImageAnalysis *window = makeWindow(QString());
+    const char *const order[] = {"readM", "saveM", "toSaveM", "exportM", "menu",
+                                 "turnM", "levelM", "recoverM", "returnM"};
+    const char *const texts[] = {"读取", "储存", "另存", "导出PDF", nullptr, "180翻转", "水平对调", "复原", "恢复"};
+    auto *row = window->findChild<QWidget *>(QStringLiteral("horizontalWidget_6"));
+    QLayout *layout = row->layout();
+    QCOMPARE(layout->count(), 9);
+    for (int i = 0; i < 9; ++i) {
+        QWidget *w = layout->itemAt(i)->widget();
+        QCOMPARE(w->objectName(), QString::fromLatin1(order[i]));
+        if (!texts[i])
+            continue;
+        auto *button = qobject_cast<QToolButton *>(w);
+        QCOMPARE(button->text(), QString::fromUtf8(texts[i]));
+        QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+        QCOMPARE(button->iconSize(), QSize(30, 25));
+        QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY2(!button->icon().pixmap(QSize(30, 25)).isNull(), order[i]);
+    }
+    // The eight buttons and then the strip are raised in that order: the strip is on top.
+    const QObjectList children = row->children();
+    QCOMPARE(children.last()->objectName(), QStringLiteral("menu"));
+}
+
+void TestAnalysisForm::placeholderAndPictures()
+{
+    ImageAnalysis *window = makeWindow(QString());
+    auto *display = window->findChild<QLabel *>(QStringLiteral("Display"));
+    QCOMPARE(display->styleSheet(), QStringLiteral("image: url(:/images/im_tpqs.png);"));
+    QVERIFY(display->pixmap(Qt::ReturnByValue).isNull());
+    const QPixmap placeholder(QStringLiteral(":/images/im_tpqs.png"));
+    QCOMPARE(placeholder.size(), QSize(640, 480));
+
+    // Every picture that the form's styles and buttons name is compiled in.
+    for (const char *name : {":/images/ic_bj.png", ":/images/ic_ly_01.png", ":/images/ic_ly_02.png",
+                             ":/images/+.png", ":/images/-.png", ":/Resource/spinbox/right_hover.png",
+                             ":/Resource/spinbox/left_hover.png"})
+        QVERIFY2(!QPixmap(QString::fromLatin1(name)).isNull(), name);
+
+    for (const char *name : {"messName", "messFlieResizeV", "messResolutionV", "messCreationTimeV",
+                             "messModificationTimeV", "messQrCodeV", "messC", "messMax", "messMin"})
+        QVERIFY2(window->findChild<QLabel *>(QLatin1String(name))->text().isEmpty(), name);
+    QVERIFY(!window->findChild<QWidget *>(QStringLiteral("pushButton_4"))->isVisibleTo(window));
+    QVERIFY(!window->findChild<QWidget *>(QStringLiteral("widgetxxx"))->isVisibleTo(window));
+    QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
+}
+
+void TestAnalysisForm::panelsKeepTheirMinimumSizes()
+{
+    ImageAnalysis *window = makeWindow(QString());
+    m_main->resize(400, 300); // far too small: the minimum sizes win
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+    auto *area = window->findChild<QWidget *>(QStringLiteral("widget_5"));
+    QVERIFY(area->width() >= 777);
+    QVERIFY(area->height() >= 480);
+    for (const char *name : {"verticalWidget_2", "verticalWidget"})
+        QVERIFY2(window->findChild<QWidget *>(QLatin1String(name))->width() >= 250, name);
+}
+
+void TestAnalysisForm::fontsFollowLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("arial");
+    QTest::newRow("Russian") << "Russian" << true;
+    QTest::newRow("English") << "English" << false;
+    QTest::newRow("lower-case russian is not Russian") << "russian" << false;
+    QTest::newRow("Russian inside a longer text") << "xRussian" << false;
+}
+
+void TestAnalysisForm::fontsFollowLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, arial);
+    ImageAnalysis *window = makeWindow(language);
+
+    const QStringList listed = {
+        "exportM", "levelM", "readM", "recoverM", "returnM", "saveM", "toSaveM", "turnM",
+        "messNameN", "messFlieResizeN", "messResolutionN", "messCreationTimeN", "messModificationTimeN",
+        "messQrCodeN", "messCN", "messMaxN", "messMinN", "emissivityN", "messDistenceN", "messEnvTempN",
+        "messMedackN", "tParamTitle", "cParamTitle"};
+    // The strip, the colour-scale bar and the value lists style their own children.
+    QList<QWidget *> own;
+    for (const char *name : {"menu", "funscale", "listWidget_Cus", "listWidget_Box"})
+        own << window->findChild<QWidget *>(QLatin1String(name));
+    auto isFormWidget = [&own](QWidget *w) {
+        for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+            if (own.contains(p))
+                return false;
+        return true;
+    };
+    int styled = 0;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!isFormWidget(w))
+            continue;
+        const QString style = w->styleSheet();
+        if (!style.contains(QLatin1String("font-family")))
+            continue;
+        ++styled;
+        const bool expectArial = arial && listed.contains(w->objectName());
+        QVERIFY2(style.contains(QLatin1String("Arial")) == expectArial, qPrintable(w->objectName()));
+        QVERIFY2(style.contains(QLatin1String("PingFang SC")) == !expectArial, qPrintable(w->objectName()));
+    }
+    QVERIFY(styled > listed.size()); // the value labels keep their own PingFang SC styles
+    // The titles take the 16-pixel title style in every language.
+    QVERIFY(window->findChild<QLabel *>(QStringLiteral("tParamTitle"))->styleSheet().contains(
+        QLatin1String("font-size: 16px;")));
+}
+
+QTEST_MAIN(TestAnalysisForm)
+#include "tst_analysisform.moc"
