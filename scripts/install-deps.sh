@@ -7,6 +7,7 @@ build_pkgs=(cmake g++ ninja-build pkg-config binutils
     qtbase5-dev libqt5charts5-dev qtmultimedia5-dev libqt5multimedia5-plugins
     qttools5-dev qttools5-dev-tools
     libopencv-core-dev libopencv-imgproc-dev libopencv-videoio-dev libudev-dev
+    libxcb1-dev
     fonts-wqy-microhei fonts-dejavu-core)
 test_pkgs=(xvfb xauth x11-apps imagemagick poppler-utils)
 run_pkgs=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad)

@@ -92,14 +92,12 @@ QChart *CustomLine::APChart(QWidget *parent)
     m_axisX->setLabelsFont(labelFont);
     m_axisX->setTickCount(7);
     m_axisX->setMinorTickCount(1);
-    m_axisX->setRange(0, 200);
     m_axisX->setLabelFormat(QStringLiteral("%d"));
     chart->addAxis(m_axisX, Qt::AlignTop);
 
     m_axisY = new QValueAxis(chart);
     m_axisY->setLabelsColor(Qt::white);
     m_axisY->setLabelsFont(labelFont);
-    m_axisY->setRange(-6, 6);
     m_axisY->setLabelFormat(QStringLiteral("%.1f"));
     m_axisY->setTickCount(5);
     m_axisY->setMinorTickCount(1);
@@ -109,6 +107,9 @@ QChart *CustomLine::APChart(QWidget *parent)
     m_series->attachAxis(m_axisY);
     area->attachAxis(m_axisX);
     area->attachAxis(m_axisY);
+    // After attaching: an attached series without points resets the range.
+    m_axisX->setRange(0, 200);
+    m_axisY->setRange(-6, 6);
     return chart;
 }
 
@@ -130,7 +131,7 @@ void CustomLine::hide(qint8 part)
 
 bool CustomLine::isVisible() const
 {
-    return m_board && m_board->isVisible();
+    return m_board && !m_board->isHidden();
 }
 
 void CustomLine::raise()
@@ -235,7 +236,8 @@ void CustomLine::endLinePoint(float maxT, float minT)
     if (!m_board)
         return;
     const QList<lineP> &matched = m_board->points();
-    if (m_view && m_view->isVisible() && m_series) {
+    // Shown as far as the line is concerned (the window may be hidden).
+    if (m_view && !m_view->isHidden() && m_series) {
         const QList<QPointF> points = LineProfile::chartPoints(matched);
         if (m_series->count() == points.size()) {
             m_series->replace(points);

@@ -260,14 +260,12 @@ void ToolInteraction::selectRow(qint8 row, qint8 *flag)
 
 bool ToolInteraction::frameHandleShown() const
 {
-    return m.selectHandles[0]->isVisibleTo(m.selectHandles[0]->parentWidget())
-        || m.selectHandles[1]->isVisibleTo(m.selectHandles[1]->parentWidget());
+    return !m.selectHandles[0]->isHidden() || !m.selectHandles[1]->isHidden();
 }
 
 bool ToolInteraction::lineHandleShown() const
 {
-    return m.selectHandles[2]->isVisibleTo(m.selectHandles[2]->parentWidget())
-        || m.selectHandles[3]->isVisibleTo(m.selectHandles[3]->parentWidget());
+    return !m.selectHandles[2]->isHidden() || !m.selectHandles[3]->isHidden();
 }
 
 void ToolInteraction::afterFrameMoved(QWidget *frame, QLabel *nameLabel)

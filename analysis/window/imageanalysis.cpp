@@ -6,6 +6,7 @@
 #include "imageanalysisstyle.h"
 #include "imageanalysisthread.h"
 #include "imagepip.h"
+#include "irtemp.h"
 #include "modelprofile.h"
 #include "picturefields.h"
 #include "picturelayout.h"
@@ -121,6 +122,7 @@ ImageAnalysis::ImageAnalysis(QWidget *parent)
     connect(ui->funscale, SIGNAL(changeCScaleMaxMin(qint8,float,float,bool,bool)),
             imageAnalysisThread, SLOT(changeSeekMaxMin(qint8,float,float,bool,bool)));
 
+    qRegisterMetaType<IrTemp>("IrTemp");
 
     connect(imageAnalysisThread, SIGNAL(updateIrImage(QImage, IrTemp,uint16_t*, float*,qint8)),
             this, SLOT(setImageDisplay(QImage, IrTemp,uint16_t*,float*,qint8)));
@@ -145,11 +147,21 @@ ImageAnalysis::ImageAnalysis(QWidget *parent)
 
 ImageAnalysis::~ImageAnalysis()
 {
-    // Without a shutdown (the host page went first) the renderer would keep
-    // running under the main window and abort the program when that deletes it.
+    // Without a shutdown (the host page went first) the workers would keep
+    // running under the main window and abort the program when that deletes them.
     if (imageAnalysisThread) {
+        imageAnalysisThread->closeThread();
         releaseWorker(imageAnalysisThread);
         imageAnalysisThread = nullptr;
+    }
+    if (customTempMenu) {
+        if (CustomThread *ticker = customTempMenu->ticker) {
+            ticker->closeThread();
+            customTempMenu->ticker = nullptr;
+            releaseWorker(ticker);
+        }
+        delete customTempMenu;
+        customTempMenu = nullptr;
     }
     // The marker object has no parent (its labels belong to MainWidget).
     delete centreMaxMin;
@@ -186,7 +198,9 @@ void ImageAnalysis::changeLanguage(QString language)
         }
     }
     const QString folder = QString::fromUtf8(modelProfile().translationFolder);
-    // Without a file the texts stay in their Chinese source form.
+    // Installing again would list the translator twice; without a file the
+    // texts stay in their Chinese source form.
+    QCoreApplication::removeTranslator(translator);
     translator->load(QCoreApplication::applicationDirPath() + QStringLiteral("/irvotranslation/") + folder
                      + QLatin1Char('/') + folder + QLatin1Char('_') + suffix + QStringLiteral(".qm"));
     QCoreApplication::installTranslator(translator);
@@ -228,7 +242,7 @@ void ImageAnalysis::loadConfigAnalysisSignals(quint8 code)
             unitCode = 0;
         else if (unit == QStringLiteral("℉"))
             unitCode = 1;
-        Q_UNUSED(unitCode)
+        imageAnalysisThread->setUnitCode(unitCode);
         break;
     }
     case 1:
@@ -391,7 +405,8 @@ void ImageAnalysis::on_SD_LOS()
     busy->show();
     busy->setFocus(Qt::OtherFocusReason);
 
-
+    if (imageAnalysisThread)
+        imageAnalysisThread->closeThread();
     if (customTempMenu && customTempMenu->ticker)
         customTempMenu->ticker->closeThread();
 

@@ -22,6 +22,7 @@ class QTranslator;
 class Ui_ImageAnalysis;
 struct Custom;
 struct IrTemp;
+struct PictureEdit;
 
 // The window in which one picture is analysed. It owns everything of that
 // picture's analysis (form, markers, tools, picture-in-picture frame and the
@@ -131,15 +132,15 @@ protected:
     void resizeEvent(QResizeEvent *event) override;     // imageanalysis_display.cpp
     void changeEvent(QEvent *event) override;
 
-private slots:
+private:
     // Receives the picture-in-picture frame's SignalsPipPos(QRect): the
     // frame's rectangle in the 640 × 480 frame (imageanalysis_display.cpp).
     void setPipBounds(QRect rect);
-
-private:
     // Plays a click at point to the picture-in-picture frame and the tool set
     // so that no tool or frame stays grabbed (press, then release).
     void releaseGrabs(QPoint point);
+    // What the two picture writers store: the edit state collected from the children (imageanalysis_file.cpp).
+    PictureEdit collectPictureEdit();
 
 public:
     // The number of entries of the parallax table.
@@ -165,7 +166,7 @@ private:
     int visibleWidth = 640;            // size the visible photo is scaled to (640 × zoom)
     int visibleHeight = 480;           // (480 × zoom)
     float zoom = 1.4f;
-    int pipBounds[4] = {160, 120, 639, 479}; // left + 4, top + 4, left + right, top + bottom
+    int pipBounds[4] = {};             // left + 4, top + 4, left + right, top + bottom
     quint8 paletteIndex = 0;
     quint8 imageMode = 4;              // 0 thermal, 1 visible, 2 fusion, 3 pip; 4 none yet
     quint8 scaleMode = 0;

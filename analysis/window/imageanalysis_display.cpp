@@ -1,65 +1,276 @@
 #include "imageanalysis.h"
 
+#include "customtempmenu.h"
+#include "displaygeometry.h"
+#include "funscale.h"
+#include "imageanalysisthread.h"
+#include "imagecomposition.h"
+#include "imagepip.h"
+#include "menuanalysis.h"
+#include "modelprofile.h"
+#include "picturereader.h"
+#include "recordstate.h"
+#include "restoredimage.h"
+#include "temperatureframe.h"
+#include "ui_imageanalysis.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QResizeEvent>
+#include <QTimer>
+
+// The picture side of the window: opening a picture and restoring its saved
+// state, composing every rendered frame with the visible photo by image mode,
+// the 4:3 picture area, and the inputs that change the composition or the
+// temperatures. The arithmetic lives in display/ (DisplayGeometry,
+// ImageComposition, RestoredImage, TemperatureFrame).
+//
+// The crop offsets (cropY first, cropX second) are kept in pixels of the
+// scaled visible photo, the unit the composition cuts in; the picture file
+// stores them in the same unit. They are never converted by the size of the
+// picture area, so that opening and saving at any window size keeps them.
+
+namespace {
+
+// A pass renders in a few milliseconds; the wait for one is bounded so that a
+// stuck worker cannot hang the window (it then keeps running as it is).
+constexpr unsigned long WorkerPassMs = 2000;
+
+QRect initialPipFrame()
+{
+    const ModelProfile &profile = modelProfile();
+    return QRect(profile.pipFrame[0], profile.pipFrame[1], profile.pipFrame[2], profile.pipFrame[3]);
+}
+
+} // namespace
+
 void ImageAnalysis::loadImageAnalysis(QString path)
 {
+    // A file the reader refuses is not opened at all: the window keeps the
+    // picture, the state and the information it showed.
+    PictureContent content;
+    const PictureStatus readable = PictureReader::readFile(path, modelProfile().framePixels(), &content);
+    if (!readable.ok()) {
+        QMessageBox::critical(this, tr("图片读取"), readable.message(), QMessageBox::Ok);
+        return;
+    }
+
     imagePath = path;
+    folderPC_message(path);
+
+    // Nothing of the previous picture may show under the new picture's
+    // information: forget its images, and let no frame rendered before the
+    // new frames were complete reach the screen.
+    shownImage = QImage();
+    thermalImage = QImage();
+    visibleCrop = QImage();
+    ui->Display->clear();
+
+    imageAnalysisThread->loadImageAnalysis(path, &redackOffset, &visiblePhoto, &imageRedackState);
+    // The reader starts the worker before the temperature frame follows the
+    // new base frame: stop it for that, drop whatever it has queued, and
+    // start it again on consistent frames.
+    imageAnalysisThread->closeThread();
+    imageAnalysisThread->wait(WorkerPassMs);
+    emissivity = float(ui->emissivityV->value());
+    ImageAnalysisThread::applyEmissivity(emissivity);
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    QCoreApplication::removePostedEvents(ui->funscale, QEvent::MetaCall);
+    imageAnalysisThread->clearStopFlag();
+    imageAnalysisThread->start(QThread::InheritPriority);
+
+    setStateMachine();
+
+    if (const auto fitted = DisplayGeometry::fitFourThree(ui->widget->size())) {
+        ui->MainWidget->setGeometry(*fitted);
+        ui->Display->setGeometry(QRect(QPoint(0, 0), fitted->size()));
+        imagePIP->resDis(ui->MainWidget->geometry());
+        customTempMenu->resDis(ui->MainWidget->geometry());
+    }
+
+    if (!shownImage.isNull()) {
+        ui->Display->setPixmap(QPixmap::fromImage(
+            shownImage.scaled(ui->Display->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    }
+
+    // Makes the layout and the resize handling run once more, now that the
+    // picture and its tools are in place.
+    QTimer::singleShot(10, this, [this]() {
+        const QSize size = this->size();
+        resize(size.width() - 1, size.height() - 1);
+        resize(size);
+    });
 }
 
 void ImageAnalysis::setStateMachine()
 {
+    const ImageRedackState &state = imageRedackState;
+
+    // Markers.
+    const int flags = state.markerFlags;
+    if (ui->menu)
+        ui->menu->setCentreFlag(qint8((flags >> 3) & 1), qint8((flags >> 2) & 1), qint8((flags >> 1) & 1),
+                                qint8(flags & 1));
+
+    // Palette.
+    paletteIndex = quint8(state.palette & 0xff);
+    imageAnalysisThread->updateColorIndex(paletteIndex);
+    ui->funscale->displayColorScale(paletteIndex);
+    mainPalette_clicked(paletteIndex);
+
+    // Colour scale.
+    scaleMode = quint8(state.scaleMode);
+    StateMachine::ColorScaleState scale = state.colorScaleState;
+    ui->funscale->RecordColorScale(&scale);
+    mainScale_clicked(scaleMode);
+
+    // Tools, each slot's tool before its difference. The tool set ignores
+    // empty slots and names it would not give itself.
+    customTempMenu->deletedTool();
+    const StateMachine::CustomTempMenuState &tools = state.customTempMenuState;
+    for (int i = 0; i < StateMachine::CustomTempMenuState::Slots; ++i) {
+        customTempMenu->regainTool(RecordState{tools.name[i], tools.frame[i], tools.nameLabel[i]});
+        customTempMenu->regainDiffTool(tools.difference[i]);
+    }
+    if (customTempMenu->rowShow() != -1) {
+        qint8 answer = 0;
+        customTempMenu->ButtonPressSelect(0, &answer);
+        // Leaves no tool grabbed by the selection.
+        QPoint point = ui->MainWidget->pos();
+        answer = 0;
+        emit mouseCustomEvent(QEvent::MouseButtonPress, &point, &answer);
+        point = ui->MainWidget->pos();
+        emit mouseCustomEvent(QEvent::MouseButtonRelease, &point, &answer);
+    }
+
+    // Image record, held within what the window can show.
+    const RestoredImage image = RestoredImage::from(state.imageState, DisplayGeometry::StartZoom, initialPipFrame());
+    zoom = image.zoom;
+    visibleWidth = image.scaled.width();
+    visibleHeight = image.scaled.height();
+    cropY = image.offsets.first;
+    cropX = image.offsets.second;
+    distance = quint16(image.distance);
+    fusionRatio = image.fusionRatio;
+    // The boxes' handlers run when their values change; the distance box
+    // brings the distance into its own range of 25 .. 400 cm.
+    ui->messEnvTempV->setValue(double(fusionRatio));
+    ui->messDistenceV->setValue(distance / 100.0);
+
+    visibleCrop = ImageComposition::visibleCrop(visiblePhoto, QSize(visibleWidth, visibleHeight),
+                                                DisplayGeometry::CropOffsets{cropY, cropX},
+                                                DisplayGeometry::parallaxOffset(parallax, distance));
+
+    imageMode = quint8(image.mode);
+    mainImage_clicked(imageMode);
+    if (imageMode == ImageComposition::PictureInPicture) {
+        imagePIP->SetStateMachine(image.pipRect);
+        setPipBounds(image.pipRect);
+    } else {
+        imagePIP->disable();
+    }
 }
 
 void ImageAnalysis::setImageDisplay(QImage frame, const IrTemp &temps, uint16_t *raw, float *temperatures, qint8 unit)
 {
-    Q_UNUSED(frame)
     Q_UNUSED(temps)
     Q_UNUSED(raw)
     Q_UNUSED(unit)
+    using namespace DisplayGeometry;
+    visibleCrop = ImageComposition::visibleCrop(visiblePhoto, QSize(visibleWidth, visibleHeight),
+                                                CropOffsets{cropY, cropX}, parallaxOffset(parallax, distance));
+    thermalImage = ImageComposition::thermalLayer(frame);
+    const QImage shown = ImageComposition::compose(
+        imageMode, thermalImage, visibleCrop, fusionRatio,
+        pipRegion(PipBounds{pipBounds[0], pipBounds[1], pipBounds[2], pipBounds[3]}));
+    if (!shown.isNull()) {
+        shownImage = shown;
+        resizeDisplay(shownImage);
+    }
     emit temperatureDoingData(temperatures);
 }
 
 void ImageAnalysis::resizeDisplay(QImage image)
 {
-    Q_UNUSED(image)
+    ui->Display->clear();
+    ui->Display->setPixmap(
+        QPixmap::fromImage(image.scaled(ui->Display->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 void ImageAnalysis::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    if (const auto fitted = DisplayGeometry::fitFourThree(ui->widget->size())) {
+        ui->MainWidget->setGeometry(*fitted);
+        ui->Display->setGeometry(QRect(QPoint(0, 0), fitted->size()));
+    }
+    if (imagePIP)
+        imagePIP->resDis(ui->MainWidget->geometry());
+    if (customTempMenu)
+        customTempMenu->resDis(ui->MainWidget->geometry());
+    if (!shownImage.isNull()) {
+        ui->Display->setPixmap(QPixmap::fromImage(
+            shownImage.scaled(ui->Display->size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)));
+    }
 }
 
 void ImageAnalysis::updateImageMode(uchar mode)
 {
-    Q_UNUSED(mode)
+    using namespace DisplayGeometry;
+    const QSize scaled(visibleWidth, visibleHeight);
+    CropOffsets offsets{cropY, cropX};
+    switch (mode) {
+    case 0:
+        visiblePhoto = visiblePhoto.mirrored(true, false);
+        offsets = levelled(offsets, scaled);
+        break;
+    case 1:
+        offsets = turned(offsets, scaled, parallaxOffset(parallax, distance));
+        visiblePhoto = visiblePhoto.mirrored(true, true);
+        break;
+    default:
+        return;
+    }
+    cropY = offsets.first;
+    cropX = offsets.second;
 }
 
 void ImageAnalysis::on_levelM_clicked()
 {
+    imageAnalysisThread->updateImageMode(0);
+    updateImageMode(0);
 }
 
 void ImageAnalysis::on_turnM_clicked()
 {
+    imageAnalysisThread->updateImageMode(1);
+    updateImageMode(1);
 }
 
 void ImageAnalysis::on_emissivityV_valueChanged(double value)
 {
     emissivity = float(value);
+    ImageAnalysisThread::applyEmissivity(emissivity);
 }
 
 void ImageAnalysis::on_messEnvTempV_valueChanged(double value)
 {
+    imageRedackState.imageState.fusionRatio = float(value);
     fusionRatio = float(value);
 }
 
 void ImageAnalysis::on_messDistenceV_valueChanged(double value)
 {
-    Q_UNUSED(value)
+    imageRedackState.imageState.distance = float(value * 100);
+    distance = quint16(imageRedackState.imageState.distance);
 }
 
 void ImageAnalysis::setPipBounds(QRect rect)
 {
-    pipBounds[0] = rect.left() + 4;
-    pipBounds[1] = rect.top() + 4;
-    pipBounds[2] = rect.left() + rect.right();
-    pipBounds[3] = rect.top() + rect.bottom();
+    const DisplayGeometry::PipBounds b = DisplayGeometry::pipBounds(rect);
+    pipBounds[0] = b.b0;
+    pipBounds[1] = b.b1;
+    pipBounds[2] = b.b2;
+    pipBounds[3] = b.b3;
 }

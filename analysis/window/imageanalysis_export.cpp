@@ -2,6 +2,7 @@
 
 #include "cf.h"
 #include "custom.h"
+#include "imageanalysisthread.h"
 #include "reportdata.h"
 #include "reportpdf.h"
 #include "reporttarget.h"
@@ -53,9 +54,7 @@ void ImageAnalysis::on_exportM_clicked()
 
     bool written = false;
     if (target.kind == ReportTarget::Csv) {
-        // The library's temperature frame is not reachable from the window yet.
-        const float *temperatures = nullptr;
-        written = TemperatureCsv::write(target.path, temperatures);
+        written = TemperatureCsv::write(target.path, ImageAnalysisThread::temperatureFrame());
     } else {
         ReportData data;
         data.language = *CF::GRTE_language();

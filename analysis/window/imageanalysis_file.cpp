@@ -1,24 +1,122 @@
 #include "imageanalysis.h"
 
+#include "cf.h"
+#include "customtempmenu.h"
+#include "funscale.h"
+#include "imageanalysisthread.h"
+#include "imagepip.h"
+#include "picturefields.h"
+#include "pictureinfo.h"
+#include "pictureedit.h"
+#include "picturesaver.h"
+#include "ui_imageanalysis.h"
+#include "waitingbox.h"
+
+#include <QMessageBox>
+
+// The window's side of the picture file: the information panel, and the two
+// writers, which collect what the window shows into the edit state and hand
+// it with the frames, the photo and a grab of the picture to PictureSaver.
+
+namespace {
+
+// The picture area in which the tools and the picture-in-picture frame are
+// collected: the rectangles of a picture file are in this frame.
+const QRect ReferenceArea(0, 0, 640, 480);
+
+WaitingBox *showBusy()
+{
+    auto *busy = new WaitingBox(CF::getMainWindow());
+    busy->raise();
+    busy->show();
+    busy->setFocus(Qt::OtherFocusReason);
+    busy->sleep(50);
+    return busy;
+}
+
+} // namespace
+
 void ImageAnalysis::folderPC_message(QString path)
 {
-    Q_UNUSED(path)
+    const PictureInfo info = PictureInfo::read(path);
+    ui->messName->setText(info.fileName);
+    ui->messName->setToolTip(info.fileName);
+    ui->messModificationTimeV->setText(info.modifiedTime);
+    if (!info.opened)
+        return;
+    ui->messFlieResizeV->setText(info.sizeText);
+    if (!info.readable)
+        return;
+    ui->messResolutionV->setText(info.resolution);
+    ui->messCreationTimeV->setText(info.captureTime);
+    // The box holds the value within 0.01 .. 1 and runs its change handler.
+    ui->emissivityV->setValue(info.emissivity);
+    ui->messQrCodeV->setText(info.qrText);
+    ui->messMedackV->setPlainText(info.note);
 }
 
 void ImageAnalysis::coverageStateImageRedack()
 {
+    WaitingBox *busy = showBusy();
+    const PictureStatus status = PictureSaver::rewrite(imagePath, collectPictureEdit());
+    busy->sleep(100);
+    busy->close();
+    if (!status.ok())
+        QMessageBox::critical(this, tr("保存文件"), status.message(), QMessageBox::Ok);
 }
 
 void ImageAnalysis::newStateImageRedack(QString path)
 {
-    Q_UNUSED(path)
+    WaitingBox *busy = showBusy();
+    const PictureStatus status = PictureSaver::saveAs(imagePath, path, collectPictureEdit());
+    busy->close();
+    if (!status.ok())
+        QMessageBox::critical(this, tr("保存文件"), status.message(), QMessageBox::Ok);
+}
+
+PictureEdit ImageAnalysis::collectPictureEdit()
+{
+    // Tools and frame are collected in the 640 × 480 layout of the file.
+    imagePIP->resDis(ReferenceArea);
+    customTempMenu->resDis(ReferenceArea);
+
+    ImageRedackState &state = imageRedackState;
+    customTempMenu->getStateMachineIF(state.customTempMenuState);
+    ui->funscale->getStateMachineIF(state.colorScaleState);
+    state.markerFlags = markerFlags;
+    state.imageMode = imageMode;
+    state.palette = paletteIndex;
+    state.scaleMode = scaleMode;
+    StateMachine::ImageState &image = state.imageState;
+    imagePIP->getStateMachine(image.pipRect);
+    image.mode = qint8(imageMode);
+    image.distance = float(distance);
+    image.fusionRatio = fusionRatio;
+    // Already in the unit of the file (see imageanalysis_display.cpp).
+    image.x = cropY;
+    image.y = cropX;
+    image.zoom = zoom;
+
+    imagePIP->resDis(ui->MainWidget->geometry());
+    customTempMenu->resDis(ui->MainWidget->geometry());
+
+    PictureEdit edit;
+    edit.editState = state;
+    // Only the GUI thread writes the frames, so they are read here unlocked.
+    const int pixels = ImageAnalysisThread::framePixels();
+    const float *temperatures = ImageAnalysisThread::temperatureFrame();
+    const quint16 *raw = ImageAnalysisThread::rawFrame();
+    edit.temperatures = QVector<float>(temperatures, temperatures + pixels);
+    edit.raw = QVector<quint16>(raw, raw + pixels);
+    edit.photo = visiblePhoto;
+    edit.view = ui->MainWidget->grab().toImage();
+    edit.emissivity = ui->emissivityV->value();
+    edit.note = ui->messMedackV->toPlainText();
+    edit.qrText = ui->messQrCodeV->text();
+    return edit;
 }
 
 void ImageAnalysis::int2ch4(int value, char *bytes)
 {
-    const quint32 v = quint32(value);
-    bytes[0] = char((v >> 24) & 0xff);
-    bytes[1] = char((v >> 16) & 0xff);
-    bytes[2] = char((v >> 8) & 0xff);
-    bytes[3] = char(v & 0xff);
+    PictureFields::int2ch4(value, bytes);
 }

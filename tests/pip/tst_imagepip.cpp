@@ -43,6 +43,8 @@ private slots:
     void restoreMapsFromReferenceFrame();
     void saveLayoutRoundTrip_data();
     void saveLayoutRoundTrip();
+    void saveLayoutKeepsADraggedFrame_data();
+    void saveLayoutKeepsADraggedFrame();
 
 private:
     QWidget *makeHost(QSize size);
@@ -296,6 +298,36 @@ void TestImagePIP::saveLayoutRoundTrip()
     QCOMPARE(written, saved);
     pip.resDis(QRect(QPoint(40, 0), widget)); // the position does not count
     QCOMPARE(frame()->geometry(), onScreen);
+}
+
+void TestImagePIP::saveLayoutKeepsADraggedFrame_data()
+{
+    QTest::addColumn<QSize>("widget");
+    QTest::newRow("1000x750") << QSize(1000, 750);
+    QTest::newRow("1366x1025") << QSize(1366, 1025);
+    QTest::newRow("1921x1441") << QSize(1921, 1441);
+}
+
+void TestImagePIP::saveLayoutKeepsADraggedFrame()
+{
+    QFETCH(QSize, widget);
+
+    // Saving lays the frame out at 640 x 480 and back: wherever the user
+    // dragged it, it must come back to the very pixel.
+    makeHost(widget);
+    ImagePIP pip(m_host.get(), Initial);
+    pip.enable();
+    for (int step = 1; step <= 40; ++step) {
+        frame()->setGeometry(Initial);
+        send(pip, QEvent::MouseButtonPress, QPoint(256, 216));
+        send(pip, QEvent::MouseMove, QPoint(256 + step * 7, 216 + step * 3));
+        send(pip, QEvent::MouseButtonRelease, QPoint(256, 216));
+        const QRect dragged = frame()->geometry();
+        QCOMPARE(dragged, QRect(QPoint(156 + step * 7, 116 + step * 3), Initial.size()));
+        pip.resDis(QRect(0, 0, 640, 480));
+        pip.resDis(QRect(QPoint(0, 0), widget));
+        QCOMPARE(frame()->geometry(), dragged);
+    }
 }
 
 QTEST_MAIN(TestImagePIP)

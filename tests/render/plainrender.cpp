@@ -69,7 +69,7 @@ void plainRender(const quint16 *raw, const float *temperatures, int width, int h
     };
 
     if (settings.mode == 0) {
-        std::vector<float> in(std::size_t(n)), agc(std::size_t(n));
+        std::vector<float> in(static_cast<std::size_t>(n)), agc(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i)
             in[std::size_t(i)] = float(raw[i]);
         float floor = float(70.0 - 3.6 * double(span));

@@ -1,9 +1,11 @@
 #include "filterquen.h"
+#include "mergenetwork.h"
 #include "plainfilter.h"
 #include "syntheticframe.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 
@@ -14,6 +16,8 @@ class TestFilterQuen : public QObject
     Q_OBJECT
 
 private slots:
+    void mergeNetworksMerge_data();
+    void mergeNetworksMerge();
     void eightBitRules_data();
     void eightBitRules();
     void eightBitImageMatchesRules();
@@ -62,7 +66,60 @@ SyntheticFrame structuredFrame(int kind, int width, int height, quint32 seed)
     return f;
 }
 
+constexpr MergeNetwork::Network MergeFives = MergeNetwork::mergeOf(5, 5, 0, 9);
+constexpr MergeNetwork::Network MergeTens = MergeNetwork::mergeOf(10, 10, 4, 15);
+constexpr MergeNetwork::Network MergeOdd = MergeNetwork::mergeOf(7, 3, 0, 9);
+
+template <const MergeNetwork::Network &N>
+bool mergesEveryZeroOneInput(int a, int b, int first, int last)
+{
+    // By the zero-one principle a comparator network merges every pair of
+    // ascending runs when it merges every pair of ascending runs of 0s and 1s.
+    for (int onesA = 0; onesA <= a; ++onesA) {
+        for (int onesB = 0; onesB <= b; ++onesB) {
+            int w[MergeNetwork::MaxWires] = {};
+            for (int i = 0; i < a; ++i)
+                w[i] = i >= a - onesA;
+            for (int i = 0; i < b; ++i)
+                w[a + i] = i >= b - onesB;
+            MergeNetwork::apply<N>(w, [](int x, int y) { return std::min(x, y); },
+                                   [](int x, int y) { return std::max(x, y); });
+            const int zeros = a - onesA + b - onesB;
+            for (int k = first; k <= last; ++k) {
+                if (w[N.ranked.wire[k]] != (k >= zeros))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace
+
+void TestFilterQuen::mergeNetworksMerge_data()
+{
+    QTest::addColumn<int>("network");
+    QTest::newRow("5 + 5, all ranks") << 0;
+    QTest::newRow("10 + 10, ranks 5 .. 16") << 1;
+    QTest::newRow("7 + 3, all ranks") << 2;
+}
+
+void TestFilterQuen::mergeNetworksMerge()
+{
+    QFETCH(int, network);
+    switch (network) {
+    case 0:
+        QVERIFY(mergesEveryZeroOneInput<MergeFives>(5, 5, 0, 9));
+        break;
+    case 1:
+        QVERIFY(mergesEveryZeroOneInput<MergeTens>(10, 10, 4, 15));
+        // Pruning leaves fewer than the 35 comparators of the full merge.
+        QVERIFY(MergeTens.size < 35);
+        break;
+    default:
+        QVERIFY(mergesEveryZeroOneInput<MergeOdd>(7, 3, 0, 9));
+    }
+}
 
 void TestFilterQuen::eightBitRules_data()
 {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QApplication>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -9,16 +8,18 @@
 
 // Answers the next modal dialog that a test's call opens: polls from the
 // event loop that the dialog's exec() runs until a modal widget of type T is
-// active (for at most five seconds), then hands it to the action.
+// active (for at most five seconds), then hands it to the action. Polling
+// stops when context is destroyed, so that an answer that is not needed
+// cannot catch a later test's dialog.
 template<typename T>
-void whenModal(std::function<void(T *)> action, int attemptsLeft = 500)
+void whenModal(QObject *context, std::function<void(T *)> action, int attemptsLeft = 500)
 {
-    QTimer::singleShot(10, [action, attemptsLeft]() {
+    QTimer::singleShot(10, context, [context, action, attemptsLeft]() {
         if (T *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
             action(dialog);
             return;
         }
         if (attemptsLeft > 0)
-            whenModal<T>(action, attemptsLeft - 1);
+            whenModal<T>(context, action, attemptsLeft - 1);
     });
 }

@@ -19,6 +19,8 @@ class TestAnalysisForm : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void objectsExist_data();
@@ -34,9 +36,46 @@ private slots:
 
 private:
     ImageAnalysis *makeWindow(const QString &language);
+    // The form's own widgets named name: the strip, the colour-scale bar and
+    // the value lists build children of their own.
+    static QList<QWidget *> formWidgets(ImageAnalysis *window, const QString &name = QString());
     QMainWindow *m_main = nullptr;
     QWidget *m_page = nullptr;
+    // One window for the checks that only read the form: building a window and
+    // shutting it down takes a third of a second.
+    QMainWindow *m_sharedMain = nullptr;
+    ImageAnalysis *m_shared = nullptr;
 };
+
+void TestAnalysisForm::initTestCase()
+{
+    TestEnvironment::useFreshHome();
+    m_sharedMain = new QMainWindow;
+    m_shared = new ImageAnalysis(m_sharedMain);
+    m_sharedMain->setCentralWidget(m_shared);
+}
+
+void TestAnalysisForm::cleanupTestCase()
+{
+    m_shared->on_SD_LOS();
+    delete m_sharedMain;
+}
+
+QList<QWidget *> TestAnalysisForm::formWidgets(ImageAnalysis *window, const QString &name)
+{
+    QList<QWidget *> own;
+    for (const char *n : {"menu", "funscale", "listWidget_Cus", "listWidget_Box"})
+        own << window->findChild<QWidget *>(QLatin1String(n));
+    QList<QWidget *> result;
+    for (QWidget *w : window->findChildren<QWidget *>(name)) {
+        bool inOwn = false;
+        for (QWidget *p = w->parentWidget(); p && !inOwn; p = p->parentWidget())
+            inOwn = own.contains(p);
+        if (!inOwn)
+            result << w;
+    }
+    return result;
+}
 
 void TestAnalysisForm::init()
 {
@@ -105,8 +144,10 @@ void TestAnalysisForm::objectsExist()
 {
     QFETCH(QString, name);
     QFETCH(QString, className);
-    ImageAnalysis *window = makeWindow(QString());
-    const QList<QObject *> found = window->findChildren<QObject *>(name);
+    QList<QObject *> found;
+    for (QObject *o : m_shared->findChildren<QObject *>(name))
+        if (!o->isWidgetType() || formWidgets(m_shared, name).contains(static_cast<QWidget *>(o)))
+            found << o;
     QCOMPARE(found.size(), 1);
     QCOMPARE(QString::fromLatin1(found.first()->metaObject()->className()), className);
 }
@@ -130,7 +171,7 @@ void TestAnalysisForm::spinBoxes()
     QFETCH(double, maximum);
     QFETCH(double, step);
     QFETCH(double, initial);
-    auto *box = makeWindow(QString())->findChild<QDoubleSpinBox *>(name);
+    auto *box = m_shared->findChild<QDoubleSpinBox *>(name);
     QVERIFY(box);
     QCOMPARE(box->minimum(), minimum);
     QCOMPARE(box->maximum(), maximum);
@@ -160,7 +201,7 @@ void TestAnalysisForm::spinBoxRefusesOutOfRange()
 
 void TestAnalysisForm::toolRow()
 {
-    ImageAnalysis *window = makeWindow(QString());
+    ImageAnalysis *window = m_shared;
     const char *const order[] = {"readM", "saveM", "toSaveM", "exportM", "menu",
                                  "turnM", "levelM", "recoverM", "returnM"};
     const char *const texts[] = {"读取", "储存", "另存", "导出PDF", nullptr, "180翻转", "水平对调", "复原", "恢复"};
@@ -186,7 +227,7 @@ void TestAnalysisForm::toolRow()
 
 void TestAnalysisForm::placeholderAndPictures()
 {
-    ImageAnalysis *window = makeWindow(QString());
+    ImageAnalysis *window = m_shared;
     auto *display = window->findChild<QLabel *>(QStringLiteral("Display"));
     QCOMPARE(display->styleSheet(), QStringLiteral("image: url(:/images/im_tpqs.png);"));
     QVERIFY(display->pixmap(Qt::ReturnByValue).isNull());
@@ -241,20 +282,8 @@ void TestAnalysisForm::fontsFollowLanguage()
         "messNameN", "messFlieResizeN", "messResolutionN", "messCreationTimeN", "messModificationTimeN",
         "messQrCodeN", "messCN", "messMaxN", "messMinN", "emissivityN", "messDistenceN", "messEnvTempN",
         "messMedackN", "tParamTitle", "cParamTitle"};
-    // The strip, the colour-scale bar and the value lists style their own children.
-    QList<QWidget *> own;
-    for (const char *name : {"menu", "funscale", "listWidget_Cus", "listWidget_Box"})
-        own << window->findChild<QWidget *>(QLatin1String(name));
-    auto isFormWidget = [&own](QWidget *w) {
-        for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
-            if (own.contains(p))
-                return false;
-        return true;
-    };
     int styled = 0;
-    for (QWidget *w : window->findChildren<QWidget *>()) {
-        if (!isFormWidget(w))
-            continue;
+    for (QWidget *w : formWidgets(window)) {
         const QString style = w->styleSheet();
         if (!style.contains(QLatin1String("font-family")))
             continue;

@@ -1,9 +1,11 @@
 #include "imageanalysis.h"
+#include "imageanalysisthread.h"
 #include "modaldriver.h"
 #include "picturefixture.h"
 #include "testenvironment.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -16,6 +18,12 @@
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
 
 // The analysis window as the switchboard: mouse dispatch with the answer
 // byte, the tool-bar commands and the configuration notices.
@@ -40,6 +48,9 @@ private slots:
     void languageIsChosenByContainment_data();
     void languageIsChosenByContainment();
     void languageNoticeReloadsTranslator();
+    void unitNoticeSetsUnitCode_data();
+    void unitNoticeSetsUnitCode();
+    void shutdownStopsWorkersInBoundedTime();
 
 private:
     struct Call
@@ -62,12 +73,14 @@ private:
     ImageAnalysis *m_window = nullptr;
     QList<Call> m_calls;
     QTemporaryDir *m_dir = nullptr;
+    QObject *m_scope = nullptr; // ends the dialog answers of one test
 };
 
 void TestImageAnalysis::init()
 {
     TestEnvironment::useFreshHome();
     m_dir = new QTemporaryDir;
+    m_scope = new QObject;
     m_main = new QMainWindow;
     auto *page = new QWidget(m_main);
     auto *layout = new QVBoxLayout(page);
@@ -89,6 +102,8 @@ void TestImageAnalysis::cleanup()
     m_window = nullptr;
     delete m_dir;
     m_dir = nullptr;
+    delete m_scope;
+    m_scope = nullptr;
 }
 
 void TestImageAnalysis::writeSetting(const QString &key, const QString &value)
@@ -180,8 +195,8 @@ void TestImageAnalysis::openRefusesAnotherModelsPicture()
 
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    whenModal<QFileDialog>([&](QFileDialog *dialog) {
-        whenModal<QMessageBox>([&](QMessageBox *box) {
+    whenModal<QFileDialog>(m_scope, [&](QFileDialog *dialog) {
+        whenModal<QMessageBox>(m_scope, [&](QMessageBox *box) {
             title = box->windowTitle();
             text = box->text();
             icon = box->icon();
@@ -201,16 +216,15 @@ void TestImageAnalysis::openRefusesAnotherModelsPicture()
 void TestImageAnalysis::openWithoutChoiceDoesNothing()
 {
     bool messageShown = false;
-    whenModal<QFileDialog>([&](QFileDialog *dialog) {
-        whenModal<QMessageBox>([&](QMessageBox *box) {
+    whenModal<QFileDialog>(m_scope, [&](QFileDialog *dialog) {
+        whenModal<QMessageBox>(m_scope, [&](QMessageBox *box) {
             messageShown = true;
             box->accept();
         });
         dialog->reject();
     });
     m_window->on_readM_clicked();
-    QTest::qWait(100); // a message would have been opened at once
-    QVERIFY(!messageShown);
+    QVERIFY(!messageShown); // a message would have come before the call returned
 }
 
 void TestImageAnalysis::undo_data()
@@ -237,7 +251,7 @@ void TestImageAnalysis::undo()
 void TestImageAnalysis::saveAsCancelledPlaysNoClick()
 {
     recordMouse(0);
-    whenModal<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); });
+    whenModal<QFileDialog>(m_scope, [](QFileDialog *dialog) { dialog->reject(); });
     m_window->on_toSaveM_clicked();
     QVERIFY(m_calls.isEmpty());
     QVERIFY(QDir(m_dir->path()).entryList(QDir::Files).isEmpty());
@@ -259,7 +273,7 @@ void TestImageAnalysis::qrTextIsTakenOnlyWhenAccepted()
     qr->setText(QStringLiteral("old"));
 
     QString offered, title, label;
-    whenModal<QInputDialog>([&](QInputDialog *dialog) {
+    whenModal<QInputDialog>(m_scope, [&](QInputDialog *dialog) {
         offered = dialog->textValue();
         title = dialog->windowTitle();
         label = dialog->labelText();
@@ -278,7 +292,7 @@ void TestImageAnalysis::qrTextIsTakenOnlyWhenAccepted()
 void TestImageAnalysis::restoreAnswersNotAvailable()
 {
     QString title, text;
-    whenModal<QMessageBox>([&](QMessageBox *box) {
+    whenModal<QMessageBox>(m_scope, [&](QMessageBox *box) {
         title = box->windowTitle();
         text = box->text();
         box->accept();
@@ -307,8 +321,10 @@ void TestImageAnalysis::languageIsChosenByContainment()
     QFETCH(QString, language);
     QFETCH(QString, readText);
     m_window->changeLanguage(language);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(child<QToolButton>("readM")->text(), readText);
     m_window->changeLanguage(QStringLiteral("中文简体"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(child<QToolButton>("readM")->text(), QStringLiteral("读取"));
 }
 
@@ -319,16 +335,106 @@ void TestImageAnalysis::languageNoticeReloadsTranslator()
 
     writeSetting(QStringLiteral("language"), QStringLiteral("English"));
     m_window->loadConfigAnalysisSignals(2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(read->text(), QStringLiteral("读取"));
     m_window->loadConfigAnalysisSignals(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(read->text(), QStringLiteral("Open"));
 
     // The style sheets stay as they were built: a notice changes no fonts.
     const QString buttonStyle = read->styleSheet();
     writeSetting(QStringLiteral("language"), QStringLiteral("Russian"));
     m_window->loadConfigAnalysisSignals(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(read->text(), QStringLiteral("Открыть"));
     QCOMPARE(read->styleSheet(), buttonStyle);
+}
+
+void TestImageAnalysis::unitNoticeSetsUnitCode_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<int>("code");
+    QTest::newRow("Celsius") << "℃" << 0;
+    QTest::newRow("Fahrenheit") << "℉" << 1;
+    QTest::newRow("Kelvin") << "K" << 2;
+    QTest::newRow("anything else") << "x" << 2;
+}
+
+void TestImageAnalysis::unitNoticeSetsUnitCode()
+{
+    QFETCH(QString, unit);
+    QFETCH(int, code);
+    auto *thread = m_main->findChild<ImageAnalysisThread *>();
+    QVERIFY(thread);
+    thread->setUnitCode(7); // not a unit: shows whether the notice wrote it
+
+    writeSetting(QStringLiteral("UnitTemp"), unit);
+    m_window->loadConfigAnalysisSignals(2);
+    QCOMPARE(int(thread->unitCode()), 7);
+    m_window->loadConfigAnalysisSignals(1);
+    QCOMPARE(int(thread->unitCode()), 7);
+    m_window->loadConfigAnalysisSignals(0);
+    QCOMPARE(int(thread->unitCode()), code);
+    QCOMPARE(m_window->unitSetting(), unit);
+}
+
+// Ends the test program if the GUI thread does not come back in time: a hung
+// shutdown would otherwise only show as CTest's timeout.
+class Watchdog
+{
+public:
+    explicit Watchdog(int seconds)
+        : m_thread([this, seconds]() {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+            while (!m_done) {
+                if (std::chrono::steady_clock::now() > end) {
+                    std::fprintf(stderr, "FAIL: the shutdown did not return within %d s\n", seconds);
+                    std::_Exit(3);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        })
+    {
+    }
+    ~Watchdog()
+    {
+        m_done = true;
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_done{false};
+    std::thread m_thread;
+};
+
+void TestImageAnalysis::shutdownStopsWorkersInBoundedTime()
+{
+    const QString path = m_dir->filePath(QStringLiteral("quen.jpg"));
+    QVERIFY(PictureFixture().writeTo(path));
+    m_window->loadImageName(path);
+    m_window->loadImageAnalysis(path);
+
+    // The workers live under the main window, not under the analysis window.
+    auto running = [this]() {
+        QList<QThread *> threads;
+        for (QThread *t : m_main->findChildren<QThread *>())
+            if (t->isRunning())
+                threads << t;
+        return threads;
+    };
+    QTRY_VERIFY(!running().isEmpty());
+
+    QElapsedTimer clock;
+    clock.start();
+    {
+        Watchdog watchdog(20);
+        m_window->on_SD_LOS();
+    }
+    QVERIFY2(clock.elapsed() < 6000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(running().isEmpty());
+    QVERIFY(m_main->findChildren<QThread *>().isEmpty());
+    QVERIFY(!m_window->isVisible());
+    m_window = nullptr; // deleted with the next return to the event loop
 }
 
 QTEST_MAIN(TestImageAnalysis)

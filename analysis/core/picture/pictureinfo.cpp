@@ -1,5 +1,6 @@
 #include "pictureinfo.h"
 
+#include "modelprofile.h"
 #include "picturereader.h"
 
 #include <QDateTime>
@@ -13,6 +14,11 @@ const QString kTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 QString PictureInfo::formatSize(qint64 bytes)
 {
     return QString::number(bytes / 1024) + QStringLiteral("KB");
+}
+
+PictureInfo PictureInfo::read(const QString &path)
+{
+    return read(path, modelProfile().framePixels());
 }
 
 PictureInfo PictureInfo::read(const QString &path, int pixels)

@@ -22,7 +22,8 @@ struct PictureInfo
     QString qrText;
     QString note;
 
-    // pixels: the model's frame size.
+    // pixels: the frame size; the first form takes the model's.
+    static PictureInfo read(const QString &path);
     static PictureInfo read(const QString &path, int pixels);
     static QString formatSize(qint64 bytes);
 };

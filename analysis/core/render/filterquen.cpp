@@ -1,16 +1,19 @@
 #include "filterquen.h"
 
+#include "imageagc.h"
+#include "mergenetwork.h"
 #include "modelprofile.h"
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 // The medians are found sixteen rows at a time with byte vectors (a 5 x 6
-// window holds only 8-bit values), by ranks of merged sorted runs instead of
-// a selection per pixel; the kernel then runs on doubles in exactly the order
-// of the plain filter, so the layer is bit for bit the same.
+// window holds only 8-bit values) by merging sorted runs with comparator
+// networks instead of a selection per pixel. The kernel is screened in single
+// precision and computed in doubles, in exactly the order of the plain
+// filter, wherever it may reach the threshold, so the layer is bit for bit
+// the same.
 
 namespace {
 
@@ -21,16 +24,30 @@ constexpr double Kc = 0.07300247386252601;
 constexpr double Kd = 0.3158266646416672;
 constexpr double Ke = 0.8336399056187824;
 constexpr double Kf = -5.684683893122173;
+constexpr double Kernel[5][5] = {{Ka, Kb, Kc, Kb, Ka},
+                                 {Kb, Kd, Ke, Kd, Kb},
+                                 {Kc, Ke, Kf, Ke, Kc},
+                                 {Kb, Kd, Ke, Kd, Kb},
+                                 {Ka, Kb, Kc, Kb, Ka}};
+// Detail starts at C = 4. The single-precision screen differs from the
+// double sum by less than 0.002 (sums of at most 25 terms of at most
+// 5.7 x 255.5), so below this it cannot reach 4.
+constexpr float ScreenThreshold = 3.9f;
 
 typedef quint8 Bytes __attribute__((vector_size(16)));
+typedef quint16 Shorts __attribute__((vector_size(16)));
+typedef qint32 Ints __attribute__((vector_size(16)));
+typedef float Floats __attribute__((vector_size(16)));
 constexpr int Lanes = 16;
+constexpr int FloatLanes = int(sizeof(Floats) / sizeof(float));
 
-inline Bytes vmin(Bytes a, Bytes b) { return a < b ? a : b; }
-inline Bytes vmax(Bytes a, Bytes b) { return a < b ? b : a; }
+const auto bytesMin = [](Bytes a, Bytes b) { return a < b ? a : b; };
+const auto bytesMax = [](Bytes a, Bytes b) { return a < b ? b : a; };
+
 inline void sortPair(Bytes &a, Bytes &b)
 {
-    const Bytes low = vmin(a, b);
-    b = vmax(a, b);
+    const Bytes low = bytesMin(a, b);
+    b = bytesMax(a, b);
     a = low;
 }
 inline Bytes load(const quint8 *p)
@@ -39,63 +56,71 @@ inline Bytes load(const quint8 *p)
     std::memcpy(&v, p, sizeof v);
     return v;
 }
-inline void store(quint8 *p, Bytes v) { std::memcpy(p, &v, sizeof v); }
-
-// The k-th smallest (1-based) of the union of two ascending runs a[0 .. na)
-// and b[0 .. nb): the least over the ways to take i values from a and k - i
-// from b of the larger of the two last values taken.
-inline Bytes rankOfUnion(int k, const Bytes *a, int na, const Bytes *b, int nb)
+inline Floats loadFloats(const float *p)
 {
-    const int from = std::max(0, k - nb);
-    const int to = std::min(na, k);
-    Bytes best = from == 0 ? b[k - 1] : vmax(a[from - 1], b[k - from - 1]);
-    for (int i = from + 1; i <= to; ++i)
-        best = vmin(best, i == k ? a[k - 1] : vmax(a[i - 1], b[k - i - 1]));
-    return best;
+    Floats v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+inline void storeFloats(float *p, Floats v) { std::memcpy(p, &v, sizeof v); }
+
+// m15 + (m16 - m15) / 2 for sixteen lanes, stored as floats (exact: halves).
+inline void storeMedians(float *p, Bytes m15, Bytes m16)
+{
+    const Shorts sum[2] = {
+        __builtin_convertvector(__builtin_shufflevector(m15, m15, 0, 1, 2, 3, 4, 5, 6, 7), Shorts)
+                + __builtin_convertvector(__builtin_shufflevector(m16, m16, 0, 1, 2, 3, 4, 5, 6, 7), Shorts),
+        __builtin_convertvector(__builtin_shufflevector(m15, m15, 8, 9, 10, 11, 12, 13, 14, 15), Shorts)
+                + __builtin_convertvector(__builtin_shufflevector(m16, m16, 8, 9, 10, 11, 12, 13, 14, 15), Shorts),
+    };
+    for (int h = 0; h < 2; ++h) {
+        const Ints low = __builtin_convertvector(__builtin_shufflevector(sum[h], sum[h], 0, 1, 2, 3), Ints);
+        const Ints high = __builtin_convertvector(__builtin_shufflevector(sum[h], sum[h], 4, 5, 6, 7), Ints);
+        storeFloats(p + 8 * h, __builtin_convertvector(low, Floats) * 0.5f);
+        storeFloats(p + 8 * h + 4, __builtin_convertvector(high, Floats) * 0.5f);
+    }
 }
 
-// Scaled count: (x - rawMin) x 255 / width rounded to nearest, by table for
-// the counts strictly inside the window, built without a division per count.
-class EightBitScale
+// Two sorted strips of five into a run of ten; two runs of ten into the
+// ranks 5 .. 16 of their twenty values, all that a window's 15th and 16th
+// can come from.
+constexpr MergeNetwork::Network MergeFives = MergeNetwork::mergeOf(5, 5, 0, 9);
+constexpr MergeNetwork::Network MergeTens = MergeNetwork::mergeOf(10, 10, 4, 15);
+
+// Scaled counts by table for the counts lowest .. highest of the frame:
+// (x - rawMin) x 255 / width rounded to nearest, 0 at or below rawMin, 255 at
+// or above rawMax; built without a division per count.
+std::vector<quint8> eightBitTable(uint lowest, uint highest, uint rawMax, uint rawMin)
 {
-public:
-    EightBitScale(uint rawMax, uint rawMin)
-        : m_rawMin(rawMin)
-        , m_rawMax(rawMax)
-    {
-        if (rawMax <= rawMin || rawMin >= 65535u)
-            return;
-        const uint width = rawMax - rawMin;
-        const uint end = std::min(rawMax, 65536u); // counts below end get a table entry
-        m_table.resize(end - rawMin - 1);
-        const uint half = width - width / 2;
-        uint quotient = 0;
-        uint remainder = 0;
-        for (std::size_t i = 0; i < m_table.size(); ++i) {
-            remainder += 255;
-            if (remainder >= width) {
-                quotient += remainder / width;
-                remainder %= width;
+    std::vector<quint8> table(highest - lowest + 1);
+    const uint width = rawMax > rawMin ? rawMax - rawMin : 0;
+    const uint half = width - width / 2;
+    uint quotient = 0;
+    uint remainder = 0;
+    for (uint x = lowest; x <= highest; ++x) {
+        quint8 &g = table[x - lowest];
+        if (x <= rawMin) {
+            g = 0;
+        } else if (x >= rawMax) {
+            g = 255;
+        } else {
+            // Inside the window: step the quotient of (x - rawMin) x 255 / width.
+            if (x == std::max(lowest, rawMin + 1)) {
+                const uint n = (x - rawMin) * 255;
+                quotient = n / width;
+                remainder = n % width;
+            } else {
+                remainder += 255;
+                if (remainder >= width) {
+                    quotient += remainder / width;
+                    remainder %= width;
+                }
             }
-            const uint rounded = quotient + (remainder >= half ? 1 : 0);
-            m_table[i] = quint8(std::min(rounded, 255u));
+            g = quint8(std::min(quotient + (remainder >= half ? 1u : 0u), 255u));
         }
     }
-
-    quint8 operator()(uint x) const
-    {
-        if (x <= m_rawMin)
-            return 0;
-        if (x >= m_rawMax)
-            return 255;
-        return m_table[x - m_rawMin - 1];
-    }
-
-private:
-    uint m_rawMin;
-    uint m_rawMax;
-    std::vector<quint8> m_table;
-};
+    return table;
+}
 
 } // namespace
 
@@ -103,14 +128,20 @@ private:
 void filterQuenEightBit(const quint16 *raw, int width, int height, uint rawMax, uint rawMin,
                         quint8 *g)
 {
-    const EightBitScale scale(rawMax, rawMin);
+    const std::size_t n = std::size_t(width) * height;
+    if (n == 0)
+        return;
+    const auto range = countRange(raw, int(n));
+    const std::vector<quint8> table = eightBitTable(range.first, range.second, rawMax, rawMin);
+    const quint8 *scale = table.data();
+    const int lowest = range.first;
     constexpr int Tile = 16;
     for (int c0 = 0; c0 < width; c0 += Tile) {
         const int c1 = std::min(width, c0 + Tile);
         for (int r = 0; r < height; ++r) {
             const quint16 *row = raw + std::size_t(r) * width;
             for (int c = c0; c < c1; ++c)
-                g[std::size_t(c) * height + r] = scale(row[c]);
+                g[std::size_t(c) * height + r] = scale[row[c] - lowest];
         }
     }
 }
@@ -118,20 +149,24 @@ void filterQuenEightBit(const quint16 *raw, int width, int height, uint rawMax, 
 namespace {
 
 // Medians of sixteen rows r0 .. r0 + 15 for every column 4 .. width - 5.
-// Each column's five-row strip is sorted once; two neighbouring strips make
-// a sorted run of ten, shared by three windows; the runs two apart give the
-// ranks 5 .. 16 of their twenty values, shared by two windows; and a window
-// (columns c - 3 .. c + 2) is the run of its first two columns with the
-// twenty of the other four, whose 15th and 16th values follow by rank.
-void medianBlock(const quint8 *g, int width, int height, int r0, quint8 *m15, quint8 *m16)
+// Each column's five-row strip is sorted once, and two neighbouring strips
+// make a sorted run of ten, shared by three windows. A window (columns c - 3
+// .. c + 2) is the union of three runs: two of them are merged (the ranks 5 ..
+// 16 of their twenty values are all that can matter), and the merge serves
+// two windows, c and c + 2 for c = 0 or 1 modulo 4. The 15th and 16th value
+// of a window then follow by rank: the k-th smallest of two ascending runs is
+// the least, over the ways to take i values from one and k - i from the
+// other, of the larger of the two last values taken.
+void medianBlock(const quint8 *g, int width, int height, int r0, float *median)
 {
     constexpr int Ring = 8;
     Bytes strip[Ring][5];
-    Bytes pair[Ring][10];
-    Bytes twenty[Ring][12]; // ranks 5 .. 16
+    Bytes run[Ring][10];
+    Bytes twenty[Ring][17]; // ranks 5 .. 16 at their 1-based index
     for (int x = 1; x <= width - 3; ++x) {
         Bytes *s = strip[x % Ring];
         const quint8 *column = g + std::size_t(x) * height + r0 - 2;
+#pragma GCC unroll 5
         for (int t = 0; t < 5; ++t)
             s[t] = load(column + t);
         sortPair(s[0], s[1]);
@@ -145,32 +180,50 @@ void medianBlock(const quint8 *g, int width, int height, int r0, quint8 *m15, qu
         sortPair(s[1], s[2]);
         if (x < 2)
             continue;
-        Bytes *p = pair[(x - 1) % Ring];
-        for (int k = 1; k <= 10; ++k)
-            p[k - 1] = rankOfUnion(k, strip[(x - 1) % Ring], 5, s, 5);
-        if (x < 6)
-            continue;
-        // Ranks 5 .. 16 of the runs x - 3 and x - 1; rankOfUnion needs the
-        // lower ranks of b only as far as k reaches, so it sees the full runs.
-        Bytes *t = twenty[(x - 3) % Ring];
-        for (int k = 5; k <= 16; ++k)
-            t[k - 5] = rankOfUnion(k, pair[(x - 3) % Ring], 10, p, 10);
-        // Window c = x - 2: run c - 3 and the twenty of c - 1.
-        const Bytes *run = pair[(x - 5) % Ring];
-        Bytes low = t[15 - 5];
-        Bytes high = t[16 - 5];
-        for (int i = 1; i <= 10; ++i) {
-            low = vmin(low, vmax(run[i - 1], t[15 - i - 5]));
-            high = vmin(high, vmax(run[i - 1], t[16 - i - 5]));
+        Bytes w[10];
+#pragma GCC unroll 5
+        for (int t = 0; t < 5; ++t) {
+            w[t] = strip[(x - 1) % Ring][t];
+            w[5 + t] = s[t];
         }
-        const std::size_t at = std::size_t(x - 2) * height + r0;
-        store(m15 + at, low);
-        store(m16 + at, high);
+        MergeNetwork::apply<MergeFives>(w, bytesMin, bytesMax);
+        Bytes *pair = run[(x - 1) % Ring];
+#pragma GCC unroll 10
+        for (int k = 0; k < 10; ++k)
+            pair[k] = w[MergeFives.ranked.wire[k]];
+        // Window c = x - 2 has all its runs: c - 3, c - 1 and c + 1 = x - 1.
+        const int c = x - 2;
+        if (c < 4)
+            continue;
+        const bool mergesAhead = c % 4 < 2;
+        if (mergesAhead) {
+            // Runs c - 1 and c + 1, for this window and for c + 2.
+            Bytes u[20];
+#pragma GCC unroll 10
+            for (int k = 0; k < 10; ++k) {
+                u[k] = run[(c - 1) % Ring][k];
+                u[10 + k] = pair[k];
+            }
+            MergeNetwork::apply<MergeTens>(u, bytesMin, bytesMax);
+#pragma GCC unroll 12
+            for (int k = 5; k <= 16; ++k)
+                twenty[(c - 1) % Ring][k] = u[MergeTens.ranked.wire[k - 1]];
+        }
+        const Bytes *merged = twenty[(mergesAhead ? c - 1 : c - 3) % Ring];
+        const Bytes *other = run[(mergesAhead ? c - 3 : c + 1) % Ring];
+        Bytes low = merged[15];
+        Bytes high = merged[16];
+#pragma GCC unroll 10
+        for (int i = 1; i <= 10; ++i) {
+            low = bytesMin(low, bytesMax(other[i - 1], merged[15 - i]));
+            high = bytesMin(high, bytesMax(other[i - 1], merged[16 - i]));
+        }
+        storeMedians(median + std::size_t(c) * height + r0, low, high);
     }
 }
 
 // A pixel at a time, for frames too low for sixteen-row blocks.
-void medianPlain(const quint8 *g, int width, int height, quint8 *m15, quint8 *m16)
+void medianPlain(const quint8 *g, int width, int height, float *median)
 {
     for (int c = 4; c <= width - 5; ++c) {
         for (int r = 4; r <= height - 5; ++r) {
@@ -180,38 +233,89 @@ void medianPlain(const quint8 *g, int width, int height, quint8 *m15, quint8 *m1
                 for (int y = r - 2; y <= r + 2; ++y)
                     window[n++] = g[std::size_t(x) * height + y];
             std::nth_element(window, window + 15, window + 30);
-            m16[std::size_t(c) * height + r] = window[15];
-            m15[std::size_t(c) * height + r] = *std::max_element(window, window + 15);
+            const int m15 = *std::max_element(window, window + 15);
+            median[std::size_t(c) * height + r] = float(m15 + window[15]) * 0.5f;
         }
     }
 }
 
-// Column sums of the kernel's three column kinds over one median column:
-// ((((k0 m0 + k1 m1) + k2 m2) + k1 m3) + k0 m4), rows 5 .. height - 7.
-struct ColumnSums
+// C exactly as the plain filter sums it: each block column top to bottom,
+// then the five column sums left to right.
+inline double kernelSum(const float *median, int height, int row, int column)
 {
-    std::vector<double> outer;  // a b c b a
-    std::vector<double> inner;  // b d e d b
-    std::vector<double> centre; // c e f e c
+    double columnSums[5];
+#pragma GCC unroll 5
+    for (int j = 0; j < 5; ++j) {
+        const float *m = median + std::size_t(column - 2 + j) * height + row - 2;
+        double s = Kernel[0][j] * double(m[0]);
+#pragma GCC unroll 4
+        for (int i = 1; i < 5; ++i)
+            s += Kernel[i][j] * double(m[i]);
+        columnSums[j] = s;
+    }
+    return (((columnSums[0] + columnSums[1]) + columnSums[2]) + columnSums[3]) + columnSums[4];
+}
+
+// round(1.5 C) where C >= 4, else 0, at most 255. For C >= 4, 1.5 C >= 6 and
+// rounding half away from zero is the whole part of 1.5 C + 0.5.
+inline float detailOf(double c)
+{
+    if (c < 4.0)
+        return 0.0f;
+    const double d = double(qint64(1.5 * c + 0.5));
+    return float(d < 256.0 ? d : 255.0);
+}
+
+// The kernel's three column kinds summed over rows r - 2 .. r + 2 of one
+// median column, in single precision, for the screen.
+struct ScreenSums
+{
+    std::vector<float> outer;  // a b c b a
+    std::vector<float> inner;  // b d e d b
+    std::vector<float> centre; // c e f e c
+
+    void resize(int height)
+    {
+        outer.resize(std::size_t(height));
+        inner.resize(std::size_t(height));
+        centre.resize(std::size_t(height));
+    }
+
+    void compute(const float *v, int height)
+    {
+        const Floats a = Floats{} + float(Ka), b = Floats{} + float(Kb), c = Floats{} + float(Kc);
+        const Floats d = Floats{} + float(Kd), e = Floats{} + float(Ke), f = Floats{} + float(Kf);
+        const int last = height - 7;
+        for (int r0 = 5; r0 <= last; r0 += FloatLanes) {
+            const int r = std::min(r0, last - FloatLanes + 1);
+            const Floats far = loadFloats(v + r - 2) + loadFloats(v + r + 2);
+            const Floats near = loadFloats(v + r - 1) + loadFloats(v + r + 1);
+            const Floats mid = loadFloats(v + r);
+            storeFloats(&outer[std::size_t(r)], a * far + b * near + c * mid);
+            storeFloats(&inner[std::size_t(r)], b * far + d * near + e * mid);
+            storeFloats(&centre[std::size_t(r)], c * far + e * near + f * mid);
+        }
+    }
 };
 
-void columnSums(const quint8 *m15, const quint8 *m16, int height, ColumnSums &s,
-                std::vector<double> *products)
+// Work memory of the calling thread, kept between frames: taking frame-sized
+// blocks from the heap per call costs more than the filter itself.
+struct FilterWork
 {
-    // M = m15 + (m16 - m15) / 2, exact in doubles; products[k][y] = K_k x M(y).
-    const double coefficient[6] = {Ka, Kb, Kc, Kd, Ke, Kf};
-    for (int y = 0; y < height; ++y) {
-        const double m = (double(m15[y]) + double(m16[y])) * 0.5;
-        for (int k = 0; k < 6; ++k)
-            products[k][y] = coefficient[k] * m;
-    }
-    const double *a = products[0].data(), *b = products[1].data(), *c = products[2].data();
-    const double *d = products[3].data(), *e = products[4].data(), *f = products[5].data();
-    for (int r = 5; r <= height - 7; ++r) {
-        s.outer[r] = (((a[r - 2] + b[r - 1]) + c[r]) + b[r + 1]) + a[r + 2];
-        s.inner[r] = (((b[r - 2] + d[r - 1]) + e[r]) + d[r + 1]) + b[r + 2];
-        s.centre[r] = (((c[r - 2] + e[r - 1]) + f[r]) + e[r + 1]) + c[r + 2];
-    }
+    std::vector<quint8> eightBit;
+    std::vector<float> median;
+    ScreenSums ring[5];
+};
+
+FilterWork &workOfThisThread(int width, int height)
+{
+    thread_local FilterWork work;
+    const std::size_t n = std::size_t(width) * height;
+    work.eightBit.resize(n);
+    work.median.resize(n);
+    for (ScreenSums &s : work.ring)
+        s.resize(height);
+    return work;
 }
 
 } // namespace
@@ -222,62 +326,109 @@ void filterQuen(quint16 *raw, uint rawMax, uint rawMin, float *detail)
     filterQuenSized(raw, profile.sensorWidth, profile.sensorHeight, rawMax, rawMin, detail);
 }
 
-void filterQuenSized(const quint16 *raw, int width, int height, uint rawMax, uint rawMin,
-                     float *detail)
+namespace {
+
+// Where the layer goes: column-ordered floats with every interior value
+// written, or row-ordered bytes of which only the nonzero values are.
+struct ColumnFloats
+{
+    float *detail;
+    int height;
+
+    void zeros(int column, int row) { storeFloats(detail + std::size_t(column) * height + row, Floats{}); }
+    void put(int column, int row, float d) { detail[std::size_t(column) * height + row] = d; }
+};
+
+struct RowBytes
+{
+    quint8 *detail;
+    int width;
+
+    void zeros(int, int) {}
+    void put(int column, int row, float d)
+    {
+        if (d != 0.0f)
+            detail[std::size_t(row) * width + column] = quint8(d);
+    }
+};
+
+template <typename Sink>
+void detailLayer(const quint16 *raw, int width, int height, uint rawMax, uint rawMin, Sink sink)
 {
     if (width < 12 || height < 12)
         return;
-    const std::size_t n = std::size_t(width) * height;
-    std::unique_ptr<quint8[]> g(new quint8[n]);
-    filterQuenEightBit(raw, width, height, rawMax, rawMin, g.get());
+    FilterWork &work = workOfThisThread(width, height);
+    quint8 *g = work.eightBit.data();
+    float *median = work.median.data();
+    filterQuenEightBit(raw, width, height, rawMax, rawMin, g);
 
-    // Outside its interior the median image is 1.0: m15 = m16 = 1.
-    std::unique_ptr<quint8[]> m15(new quint8[n]);
-    std::unique_ptr<quint8[]> m16(new quint8[n]);
-    std::memset(m15.get(), 1, n);
-    std::memset(m16.get(), 1, n);
+    // Outside its interior the median image is 1.0.
+    for (int c = 0; c < width; ++c) {
+        float *column = median + std::size_t(c) * height;
+        if (c < 4 || c > width - 5) {
+            std::fill(column, column + height, 1.0f);
+        } else {
+            std::fill(column, column + 4, 1.0f);
+            std::fill(column + height - 4, column + height, 1.0f);
+        }
+    }
     const int lastRow = height - 5;
     if (lastRow - 4 + 1 >= Lanes) {
         for (int r0 = 4;; r0 += Lanes) {
             // The last block overlaps the one before rather than running past the interior.
             const int start = std::min(r0, lastRow - Lanes + 1);
-            medianBlock(g.get(), width, height, start, m15.get(), m16.get());
+            medianBlock(g, width, height, start, median);
             if (start + Lanes > lastRow)
                 break;
         }
     } else {
-        medianPlain(g.get(), width, height, m15.get(), m16.get());
+        medianPlain(g, width, height, median);
     }
 
-    // C(r, c) = (((outer(c-2) + inner(c-1)) + centre(c)) + inner(c+1)) + outer(c+2),
-    // the order of the block's five column sums. Five columns of sums are kept.
-    std::vector<double> products[6];
-    for (auto &p : products)
-        p.resize(std::size_t(height));
-    ColumnSums ring[5];
-    for (auto &s : ring) {
-        s.outer.resize(std::size_t(height));
-        s.inner.resize(std::size_t(height));
-        s.centre.resize(std::size_t(height));
-    }
+    // The screen keeps five columns of sums; a column of detail needs the
+    // sums of the two columns on either side.
+    ScreenSums *ring = work.ring;
+    const int lastInterior = height - 7;
+    const Floats threshold = Floats{} + ScreenThreshold;
     for (int x = 3; x <= width - 5; ++x) {
-        columnSums(m15.get() + std::size_t(x) * height, m16.get() + std::size_t(x) * height,
-                   height, ring[x % 5], products);
+        ring[x % 5].compute(median + std::size_t(x) * height, height);
         const int c = x - 2;
         if (c < 5)
             continue;
-        const double *o0 = ring[(c - 2) % 5].outer.data();
-        const double *i1 = ring[(c - 1) % 5].inner.data();
-        const double *c2 = ring[c % 5].centre.data();
-        const double *i3 = ring[(c + 1) % 5].inner.data();
-        const double *o4 = ring[(c + 2) % 5].outer.data();
-        float *out = detail + std::size_t(c) * height;
-        for (int r = 5; r <= height - 7; ++r) {
-            const double sum = (((o0[r] + i1[r]) + c2[r]) + i3[r]) + o4[r];
-            // Round half away from zero of 1.5 C; C < 1450 keeps it in int range.
-            double d = double(int(1.5 * sum + 0.5));
-            d = sum < 4.0 ? 0.0 : d;
-            out[r] = float(d < 256.0 ? d : 255.0);
+        const float *outer0 = ring[(c - 2) % 5].outer.data();
+        const float *inner1 = ring[(c - 1) % 5].inner.data();
+        const float *centre2 = ring[c % 5].centre.data();
+        const float *inner3 = ring[(c + 1) % 5].inner.data();
+        const float *outer4 = ring[(c + 2) % 5].outer.data();
+        for (int r0 = 5; r0 <= lastInterior; r0 += FloatLanes) {
+            // The last group overlaps the one before instead of running past the interior.
+            const int r = std::min(r0, lastInterior - FloatLanes + 1);
+            const Floats screen = (loadFloats(outer0 + r) + loadFloats(outer4 + r))
+                    + (loadFloats(inner1 + r) + loadFloats(inner3 + r)) + loadFloats(centre2 + r);
+            const Ints reaches = screen >= threshold;
+            quint64 any[2];
+            std::memcpy(any, &reaches, sizeof any);
+            if ((any[0] | any[1]) == 0) {
+                sink.zeros(c, r);
+                continue;
+            }
+            // Rarely more than one of the four: exactly, one by one.
+            for (int lane = 0; lane < FloatLanes; ++lane)
+                sink.put(c, r + lane, reaches[lane] ? detailOf(kernelSum(median, height, r + lane, c)) : 0.0f);
         }
     }
+}
+
+} // namespace
+
+void filterQuenSized(const quint16 *raw, int width, int height, uint rawMax, uint rawMin,
+                     float *detail)
+{
+    detailLayer(raw, width, height, rawMax, rawMin, ColumnFloats{detail, height});
+}
+
+void filterQuenRowBytes(const quint16 *raw, int width, int height, uint rawMax, uint rawMin,
+                        quint8 *detail)
+{
+    detailLayer(raw, width, height, rawMax, rawMin, RowBytes{detail, width});
 }

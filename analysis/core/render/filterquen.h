@@ -28,6 +28,12 @@ inline void filterTovi(quint16 *raw, uint rawMax, uint rawMin, float *detail)
 void filterQuenSized(const quint16 *raw, int width, int height, uint rawMax, uint rawMin,
                      float *detail);
 
+// The same layer as bytes in row order ((row, column) at row x width +
+// column), for the renderer. Only nonzero values are written: the caller
+// clears the layer first.
+void filterQuenRowBytes(const quint16 *raw, int width, int height, uint rawMax, uint rawMin,
+                        quint8 *detail);
+
 // The filter's first stage: the counts scaled to 8 bits, g in column order.
 // A count at or below rawMin gives 0; above it, (x - rawMin) x 255 / (rawMax -
 // rawMin) rounded to nearest (halves up) and capped at 255, or 255 when

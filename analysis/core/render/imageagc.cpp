@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -96,7 +97,36 @@ struct AscendingSweep
     }
 };
 
+typedef qint16 Signed __attribute__((vector_size(16)));
+constexpr int CountLanes = int(sizeof(Signed) / sizeof(qint16));
+
 } // namespace
+
+std::pair<quint16, quint16> countRange(const quint16 *counts, int n)
+{
+    // Signed 16-bit lanes (counts offset by 0x8000) have a lane-wise minimum
+    // and maximum on every x86-64; unsigned ones need SSE4.1.
+    Signed low = Signed{} + qint16(counts[0] ^ 0x8000);
+    Signed high = low;
+    int i = 0;
+    for (; i + CountLanes <= n; i += CountLanes) {
+        Signed v;
+        std::memcpy(&v, counts + i, sizeof v);
+        v ^= qint16(-0x8000);
+        low = v < low ? v : low;
+        high = v > high ? v : high;
+    }
+    quint16 lowest = quint16(low[0]) ^ 0x8000, highest = quint16(high[0]) ^ 0x8000;
+    for (int k = 1; k < CountLanes; ++k) {
+        lowest = std::min(lowest, quint16(quint16(low[k]) ^ 0x8000));
+        highest = std::max(highest, quint16(quint16(high[k]) ^ 0x8000));
+    }
+    for (; i < n; ++i) {
+        lowest = std::min(lowest, counts[i]);
+        highest = std::max(highest, counts[i]);
+    }
+    return {lowest, highest};
+}
 
 void imageAGC(const float *in, float floor, float binWidth, float *out)
 {
@@ -143,12 +173,25 @@ AgcCountTable imageAGCCountTable(const quint16 *counts, int n, float floor, floa
     AgcCountTable table;
     if (n <= 0)
         return table;
-    const auto range = std::minmax_element(counts, counts + n);
-    const int lowest = *range.first;
-    const int highest = *range.second;
-    std::vector<quint32> pixels(std::size_t(highest - lowest + 1), 0);
-    for (int i = 0; i < n; ++i)
-        ++pixels[counts[i] - lowest];
+    const auto range = countRange(counts, n);
+    const int lowest = range.first;
+    const int highest = range.second;
+    // Four partial histograms: neighbouring pixels often share a count, and
+    // one histogram would make each increment wait for the one before.
+    const std::size_t size = std::size_t(highest - lowest + 1);
+    std::vector<quint32> partial(4 * size, 0);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        ++partial[counts[i] - lowest];
+        ++partial[size + counts[i + 1] - lowest];
+        ++partial[2 * size + counts[i + 2] - lowest];
+        ++partial[3 * size + counts[i + 3] - lowest];
+    }
+    for (; i < n; ++i)
+        ++partial[counts[i] - lowest];
+    std::vector<quint32> pixels(size);
+    for (std::size_t v = 0; v < size; ++v)
+        pixels[v] = partial[v] + partial[size + v] + partial[2 * size + v] + partial[3 * size + v];
 
     AgcBins b = makeBins(float(lowest), float(highest), binWidth);
     double histogram[MaxBins + 1] = {};

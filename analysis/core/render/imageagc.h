@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <utility>
 #include <vector>
 
 // Histogram-based automatic gain control: maps a frame to whole numbers
@@ -24,6 +25,9 @@ void imageAGCSized(const float *in, int n, float floor, float binWidth, float *o
 // imageAGC of whole 16-bit counts, as a table by count: out = value[count - lowest]
 // gives exactly what imageAGC gives for the counts converted to floats, but
 // the work grows with the count range instead of bins x pixels.
+// Lowest and highest of n >= 1 counts.
+std::pair<quint16, quint16> countRange(const quint16 *counts, int n);
+
 struct AgcCountTable
 {
     quint16 lowest = 0;

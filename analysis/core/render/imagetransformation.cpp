@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <memory>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -24,6 +24,10 @@ constexpr float FloorHighest = 30.0f;
 constexpr float AgcBinWidth = 10.0f;
 constexpr float WideningSpan = 2.0f;
 constexpr float WideningCounts = 250.0f;
+
+typedef float Floats __attribute__((vector_size(16)));
+typedef qint32 Ints __attribute__((vector_size(16)));
+constexpr int FloatLanes = int(sizeof(Floats) / sizeof(float));
 
 // Mode 5 paints beyond its band in these, unfaded.
 constexpr imageType_real_T AboveBand = {240, 248, 240};
@@ -75,10 +79,11 @@ int baseOf(float agc)
     return agc >= 255.0f ? 255 : int(agc);
 }
 
-// Colours by source and by base value less detail (the fade is in the index).
+// Colours by source and by base value less detail (the fade is in the
+// index), as RGB bytes in the low three bytes of a word in memory order.
 struct ColourTable
 {
-    imageType_real_T colour[4][256];
+    quint32 colour[4][256];
 
     ColourTable(const quint16 *palette, float fade)
     {
@@ -91,16 +96,22 @@ struct ColourTable
         for (int b = 0; b < 256; ++b) {
             const float mixed = float(b) * (1.0f - fade) + 127.5f * fade;
             const int index = std::clamp(int(mixed), 0, 255);
-            colour[FromPalette][b] = expand(palette[index]);
-            colour[FromWhiteHot][b] = expand(colormap_WhiteHot[index]);
-            colour[FixedAbove][b] = AboveBand;
-            colour[FixedBelow][b] = BelowBand;
+            colour[FromPalette][b] = word(expand(palette[index]));
+            colour[FromWhiteHot][b] = word(expand(colormap_WhiteHot[index]));
+            colour[FixedAbove][b] = word(AboveBand);
+            colour[FixedBelow][b] = word(BelowBand);
         }
     }
 
     static imageType_real_T expand(quint16 w)
     {
         return {paletteRed(w), paletteGreen(w), paletteBlue(w)};
+    }
+    static quint32 word(imageType_real_T pixel)
+    {
+        quint32 w = 0;
+        std::memcpy(&w, &pixel, sizeof pixel);
+        return w;
     }
 };
 
@@ -127,13 +138,13 @@ CountTable gainControlTable(const quint16 *raw, int n, float span)
     return table;
 }
 
-CountTable linearTable(const quint16 *raw, int n, const irTempType_real_T &s,
+CountTable linearTable(std::pair<quint16, quint16> range, const irTempType_real_T &s,
                        const convertType_real_T &settings)
 {
     const int rawMin = s.rawMin;
     const int rawMax = s.rawMax;
-    const qint64 window = qint64(rawMax) - rawMin;
-    const qint64 divisor = window == 0 ? 1 : window; // an empty window counts as one count
+    const int window = rawMax - rawMin;
+    const int divisor = window == 0 ? 1 : window; // an empty window counts as one count
     int mode = settings.mode;
     if (mode < 1 || mode > 5)
         mode = 1;
@@ -148,13 +159,9 @@ CountTable linearTable(const quint16 *raw, int n, const irTempType_real_T &s,
     const bool equalThresholds = settings.max == settings.min;
     const qint64 band = upperRaw - lowerRaw == 0 ? 1 : upperRaw - lowerRaw;
 
-    const auto range = std::minmax_element(raw, raw + n);
-    CountTable table;
-    table.lowest = *range.first;
-    table.entry.resize(std::size_t(*range.second - *range.first + 1));
-    for (int count = *range.first; count <= *range.second; ++count) {
-        const int v = count < rawMin ? rawMin : count > rawMax ? rawMax : count;
-        const int p = int((qint64(v) - rawMin) * 255 / divisor);
+    // v is a count clamped to the raw window.
+    auto entryOf = [&](int v) {
+        const int p = (v - rawMin) * 255 / divisor;
         int source = FromPalette;
         int base = p;
         switch (mode) {
@@ -178,8 +185,17 @@ CountTable linearTable(const quint16 *raw, int n, const irTempType_real_T &s,
         default:
             break;
         }
+        return quint16(source << 8 | std::clamp(base, 0, 255));
+    };
+
+    CountTable table;
+    table.lowest = range.first;
+    table.entry.resize(std::size_t(range.second - range.first + 1));
+    const quint16 below = entryOf(rawMin);
+    const quint16 above = entryOf(rawMax);
+    for (int count = range.first; count <= range.second; ++count) {
         table.entry[std::size_t(count - table.lowest)] =
-                quint16(source << 8 | std::clamp(base, 0, 255));
+                count < rawMin ? below : count > rawMax ? above : entryOf(count);
     }
     return table;
 }
@@ -200,23 +216,47 @@ void ImageTransFormation::imageProcessRotate2(quint16 *raw, float *temperatures,
     const int width = profile.sensorWidth;
     const int n = profile.framePixels();
     irTempType_real_T s = *stats;
-    for (int i = 0; i < n; ++i) {
-        const float t = temperatures[i];
-        if (t > s.max) {
-            if (raw[i] > s.rawMax)
-                s.rawMax = raw[i];
-            s.max = t;
-            s.maxRow = quint16(i / width);
-            s.maxCol = quint16(i % width);
+    auto search = [&](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            const float t = temperatures[i];
+            if (t > s.max) {
+                if (raw[i] > s.rawMax)
+                    s.rawMax = raw[i];
+                s.max = t;
+                s.maxRow = quint16(i / width);
+                s.maxCol = quint16(i % width);
+            }
+            if (t < s.min) {
+                if (raw[i] < s.rawMin)
+                    s.rawMin = raw[i];
+                s.minRow = quint16(i / width);
+                s.minCol = quint16(i % width);
+                s.min = t;
+            }
         }
-        if (t < s.min) {
-            if (raw[i] < s.rawMin)
-                s.rawMin = raw[i];
-            s.minRow = quint16(i / width);
-            s.minCol = quint16(i % width);
-            s.min = t;
+    };
+    // A block whose temperatures neither exceed the running maximum nor fall
+    // below the running minimum changes nothing, and after the first rows
+    // hardly any block does; not-a-number passes every block unnoticed, as it
+    // passes the search.
+    constexpr int Block = 64;
+    int i = 0;
+    for (; i + Block <= n; i += Block) {
+        Floats high = Floats{} + s.max;
+        Floats low = Floats{} + s.min;
+        for (int k = i; k < i + Block; k += FloatLanes) {
+            Floats t;
+            std::memcpy(&t, temperatures + k, sizeof t);
+            high = t > high ? t : high;
+            low = t < low ? t : low;
         }
+        Ints reaches = (high > s.max) | (low < s.min);
+        quint64 any[2];
+        std::memcpy(any, &reaches, sizeof any);
+        if (any[0] | any[1])
+            search(i, i + Block);
     }
+    search(i, n);
     s.centre = temperatures[(profile.sensorHeight / 2) * width + width / 2];
     const float span = s.max - s.min;
     if (span < WideningSpan) {
@@ -242,26 +282,31 @@ void ImageTransFormation::imageConversion(quint16 *raw, float *temperatures, ima
     const float fade = span < FadeSpan ? (FadeSpan - span) / FadeSpan : 0.0f;
     const ColourTable colours(paletteTable(options.colorIndex), fade);
     const CountTable table = options.mode == 0 ? gainControlTable(raw, n, span)
-                                               : linearTable(raw, n, s, options);
+                                               : linearTable(countRange(raw, n), s, options);
 
-    // The filter writes only the interior; the border stays 0.
-    std::unique_ptr<float[]> detail(new float[std::size_t(n)]());
-    filterQuenSized(raw, width, height, s.rawMax, s.rawMin, detail.get());
+    // The detail layer as bytes in row order: whole numbers 0 .. 255, the
+    // border 0. Kept per thread: a fresh frame-sized block per call costs
+    // more than clearing it.
+    thread_local std::vector<quint8> layer;
+    layer.resize(std::size_t(n));
+    std::memset(layer.data(), 0, layer.size());
+    filterQuenRowBytes(raw, width, height, s.rawMax, s.rawMin, layer.data());
 
-    // Row-ordered pixels against the column-ordered detail layer, in strips
-    // of columns so that both stay in cache.
-    constexpr int Strip = 16;
-    for (int c0 = 0; c0 < width; c0 += Strip) {
-        const int c1 = std::min(width, c0 + Strip);
-        for (int r = 0; r < height; ++r) {
-            for (int c = c0; c < c1; ++c) {
-                const int i = r * width + c;
-                const quint16 entry = table.entry[std::size_t(raw[i] - table.lowest)];
-                const int base = entry & 0xFF;
-                const int t = int(detail[std::size_t(c) * height + r]);
-                const int b = t <= base ? base - t : 0;
-                out[i] = colours.colour[entry >> 8][b];
-            }
-        }
+    const quint8 *detail = layer.data();
+    const quint16 *entries = table.entry.data();
+    const quint32 *colour = colours.colour[0];
+    auto *bytes = reinterpret_cast<quint8 *>(out);
+    for (int i = 0; i < n; ++i) {
+        const quint16 entry = entries[raw[i] - table.lowest];
+        const int base = entry & 0xFF;
+        const int t = detail[i];
+        const int b = t <= base ? base - t : 0;
+        const quint32 pixel = colour[(entry & 0xFF00) + b];
+        // Four bytes at once; the fourth is the next pixel's first and is
+        // written again with it. The last pixel has no next one.
+        if (i + 1 < n)
+            std::memcpy(bytes + 3 * std::size_t(i), &pixel, 4);
+        else
+            std::memcpy(bytes + 3 * std::size_t(i), &pixel, 3);
     }
 }

@@ -1,6 +1,265 @@
 #include "imageanalysisthread.h"
 
+#include "imagetransformation.h"
+#include "modelprofile.h"
+
+#include <QDeadlineTimer>
+#include <QMutexLocker>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+// The cadence of the whole analysis view: image, markers and colour scale.
+constexpr int PassIntervalMs = 200;
+
+// Storage of the library itself, not of any object: the window, the tools
+// and the writers reach the frames by pointer whichever thread object exists.
+struct LibraryFrames
+{
+    std::vector<quint16> raw;
+    std::vector<float> temperature;
+    std::vector<float> base;
+    QMutex lock;
+
+    LibraryFrames()
+        : raw(std::size_t(modelProfile().framePixels()), 0)
+        , temperature(raw.size(), 0.0f)
+        , base(raw.size(), 0.0f)
+    {
+    }
+};
+
+LibraryFrames &libraryFrames()
+{
+    static LibraryFrames frames;
+    return frames;
+}
+
+template <typename T>
+void mirrorRows(T *frame, int width, int height)
+{
+    for (int r = 0; r < height; ++r)
+        std::reverse(frame + std::size_t(r) * width, frame + std::size_t(r + 1) * width);
+}
+
+template <typename T>
+void turnHalf(T *frame, int pixels)
+{
+    std::reverse(frame, frame + pixels);
+}
+
+} // namespace
+
 ImageAnalysisThread::ImageAnalysisThread(QObject *parent)
     : QThread(parent)
 {
+    // The signals cross to the GUI thread queued, so their argument types
+    // must be known by these names before the first pass.
+    qRegisterMetaType<IrTemp>("IrTemp");
+    qRegisterMetaType<uint16_t *>("uint16_t*");
+    qRegisterMetaType<float *>("float*");
+    qRegisterMetaType<qint8>("qint8");
+    libraryFrames();
+}
+
+ImageAnalysisThread::~ImageAnalysisThread()
+{
+    closeThread();
+    wait();
+}
+
+int ImageAnalysisThread::frameWidth()
+{
+    return modelProfile().sensorWidth;
+}
+
+int ImageAnalysisThread::frameHeight()
+{
+    return modelProfile().sensorHeight;
+}
+
+int ImageAnalysisThread::framePixels()
+{
+    return modelProfile().framePixels();
+}
+
+quint16 *ImageAnalysisThread::rawFrame()
+{
+    return libraryFrames().raw.data();
+}
+
+float *ImageAnalysisThread::temperatureFrame()
+{
+    return libraryFrames().temperature.data();
+}
+
+float *ImageAnalysisThread::baseFrame()
+{
+    return libraryFrames().base.data();
+}
+
+QMutex &ImageAnalysisThread::frameLock()
+{
+    return libraryFrames().lock;
+}
+
+namespace {
+// Under the frame lock.
+void computeTemperatures(LibraryFrames &frames, float emissivity)
+{
+    const float root = std::sqrt(emissivity);
+    for (std::size_t k = 0; k < frames.base.size(); ++k)
+        frames.temperature[k] = frames.base[k] / root;
+}
+} // namespace
+
+void ImageAnalysisThread::setFrames(const quint16 *raw, const float *base, float emissivity)
+{
+    LibraryFrames &frames = libraryFrames();
+    QMutexLocker locker(&frames.lock);
+    std::copy(raw, raw + frames.raw.size(), frames.raw.begin());
+    std::copy(base, base + frames.base.size(), frames.base.begin());
+    computeTemperatures(frames, emissivity);
+}
+
+void ImageAnalysisThread::applyEmissivity(float emissivity)
+{
+    LibraryFrames &frames = libraryFrames();
+    QMutexLocker locker(&frames.lock);
+    computeTemperatures(frames, emissivity);
+}
+
+void ImageAnalysisThread::closeThread()
+{
+    m_stop.store(true);
+    QMutexLocker locker(&m_pauseLock);
+    m_wake.wakeAll();
+}
+
+void ImageAnalysisThread::clearStopFlag()
+{
+    m_stop.store(false);
+}
+
+bool ImageAnalysisThread::stopFlag() const
+{
+    return m_stop.load();
+}
+
+void ImageAnalysisThread::setUnitCode(qint8 code)
+{
+    m_unit.store(code);
+}
+
+qint8 ImageAnalysisThread::unitCode() const
+{
+    return m_unit.load();
+}
+
+convertType_real_T ImageAnalysisThread::settings() const
+{
+    QMutexLocker locker(&frameLock());
+    return m_settings;
+}
+
+void ImageAnalysisThread::updateColorIndex(uchar index)
+{
+    QMutexLocker locker(&frameLock());
+    m_settings.colorIndex = index;
+}
+
+QImage ImageAnalysisThread::getThermalImage(convertType_real_T &settings, irTempType_real_T &statistics)
+{
+    const int width = frameWidth();
+    const int height = frameHeight();
+    const std::size_t n = std::size_t(framePixels());
+    QMutexLocker render(&m_renderLock);
+    m_rawCopy.resize(n);
+    m_temperatureCopy.resize(n);
+    {
+        LibraryFrames &frames = libraryFrames();
+        QMutexLocker locker(&frames.lock);
+        std::copy(frames.raw.begin(), frames.raw.end(), m_rawCopy.begin());
+        std::copy(frames.temperature.begin(), frames.temperature.end(), m_temperatureCopy.begin());
+    }
+    QImage image(width, height, QImage::Format_RGB888);
+    if (image.isNull())
+        return image;
+    if (image.bytesPerLine() == 3 * width) {
+        ImageTransFormation::imageConversion(m_rawCopy.data(), m_temperatureCopy.data(),
+                                             reinterpret_cast<imageType_real_T *>(image.bits()),
+                                             &statistics, &settings);
+    } else {
+        // Lines padded to 32 bits: render contiguously, then line by line.
+        std::vector<imageType_real_T> pixels(n);
+        ImageTransFormation::imageConversion(m_rawCopy.data(), m_temperatureCopy.data(),
+                                             pixels.data(), &statistics, &settings);
+        for (int r = 0; r < height; ++r)
+            std::memcpy(image.scanLine(r), pixels.data() + std::size_t(r) * width, 3 * std::size_t(width));
+    }
+    return image;
+}
+
+void ImageAnalysisThread::changeSeekMaxMin(qint8 mode, float max, float min, bool enUp, bool enDown)
+{
+    QMutexLocker locker(&frameLock());
+    m_settings.max = max;
+    m_settings.min = min;
+    m_settings.enUp = enUp;
+    m_settings.enDown = enDown;
+    m_settings.mode = mode;
+}
+
+void ImageAnalysisThread::ImageAnalysisUpdate()
+{
+    irTempType_real_T statistics{};
+    statistics.min = 10000.0f;
+    statistics.max = std::numeric_limits<float>::lowest();
+    statistics.rawMin = 65535;
+    statistics.rawMax = 0;
+    convertType_real_T current = settings();
+    const QImage image = getThermalImage(current, statistics);
+    const qint8 unit = m_unit.load();
+
+    emit ColorMaxMin(statistics.max, statistics.min, unit);
+    emit updateIrImage(image, IrTemp{statistics.min, statistics.max, statistics.centre},
+                       rawFrame(), temperatureFrame(), 0);
+    emit updataMaxMin(statistics.centre, statistics.max, statistics.min, unit);
+    emit updateMaxMinTemp(statistics.maxRow, statistics.maxCol, statistics.minRow,
+                          statistics.minCol, 5);
+}
+
+void ImageAnalysisThread::updateImageMode(uchar mode)
+{
+    if (mode > 1)
+        return;
+    LibraryFrames &frames = libraryFrames();
+    const int width = frameWidth();
+    const int height = frameHeight();
+    QMutexLocker locker(&frames.lock);
+    if (mode == 0) {
+        mirrorRows(frames.raw.data(), width, height);
+        mirrorRows(frames.temperature.data(), width, height);
+        mirrorRows(frames.base.data(), width, height);
+    } else {
+        turnHalf(frames.raw.data(), framePixels());
+        turnHalf(frames.temperature.data(), framePixels());
+        turnHalf(frames.base.data(), framePixels());
+    }
+}
+
+void ImageAnalysisThread::run()
+{
+    while (!m_stop.load()) {
+        ImageAnalysisUpdate();
+        // The pause ends early when closeThread() wakes it.
+        QMutexLocker locker(&m_pauseLock);
+        const QDeadlineTimer next(PassIntervalMs);
+        while (!m_stop.load() && m_wake.wait(&m_pauseLock, next)) {
+        }
+    }
 }

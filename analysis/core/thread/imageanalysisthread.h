@@ -1,11 +1,109 @@
 #pragma once
 
-#include <QThread>
+#include "irtemp.h"
+#include "rendertypes.h"
+#include "statemachine.h"
 
+#include <QImage>
+#include <QMutex>
+#include <QString>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+// Keeps the analysed picture's frames and renders them five times a second.
+// Its worker renders the temperature frame with the current settings and
+// emits, per pass and in this order, ColorMaxMin, updateIrImage, updataMaxMin
+// and updateMaxMinTemp; everything else runs on the GUI thread.
+//
+// The frames are the library's own (one set per loaded library, sensor width
+// x height values in row order), reached through rawFrame(), temperatureFrame()
+// and baseFrame(). Whoever writes them while the worker may render holds
+// frameLock() for the writing only (or uses setFrames, applyEmissivity,
+// updateImageMode, which do); each pass copies the raw and
+// temperature frames and the settings under that lock, so it renders either
+// the old or the new content of each. Readers on the GUI thread need no lock:
+// only the GUI thread writes.
+//
+// The picture reader (loadImageAnalysis) fills the raw and base frames, sets
+// the unit code (setUnitCode) and the palette index (updateColorIndex), then
+// clearStopFlag() and start(). The window stops the worker with closeThread(),
+// which also cuts the pause between passes short, and waits for it.
 class ImageAnalysisThread : public QThread
 {
     Q_OBJECT
 
 public:
     explicit ImageAnalysisThread(QObject *parent = nullptr);
+    // Stops the worker and waits for its pass to end (a few milliseconds).
+    ~ImageAnalysisThread() override;
+
+    // The library's frames and their size (from the model profile).
+    static int frameWidth();
+    static int frameHeight();
+    static int framePixels();
+    static quint16 *rawFrame();         // the sensor's raw counts
+    static float *temperatureFrame();   // ℃ at the current emissivity
+    static float *baseFrame();          // ℃ referred to emissivity 1
+    // Held while writing frames or settings, never across anything slow.
+    static QMutex &frameLock();
+    // Copies framePixels() raw counts and base temperatures into the frames
+    // and computes the temperature frame at emissivity, all in one step: no
+    // pass sees one picture's counts with another's temperatures.
+    static void setFrames(const quint16 *raw, const float *base, float emissivity);
+    // temperature[k] = base[k] / sqrt(emissivity) (single precision), for
+    // an emissivity in 0.01 .. 1.
+    static void applyEmissivity(float emissivity);
+
+    // Sets the stop flag: the worker finishes its pass and ends.
+    void closeThread();
+    // Cleared by the reader just before start().
+    void clearStopFlag();
+    bool stopFlag() const;
+    // Temperature unit sent with the signals: 0 ℃, 1 ℉, 2 K.
+    void setUnitCode(qint8 code);
+    qint8 unitCode() const;
+    // A copy of the rendering settings.
+    convertType_real_T settings() const;
+
+public slots:
+    void updateColorIndex(uchar index);
+    // Renders the current frames with settings into a new RGB888 image and
+    // fills statistics (seeded by the caller).
+    QImage getThermalImage(convertType_real_T &settings, irTempType_real_T &statistics);
+    // The picture reader; it lives with the picture file code.
+    bool loadImageAnalysis(QString path, uint32_t *stateOffset, QImage *photo, ImageRedackState *state);
+    void changeSeekMaxMin(qint8 mode, float max, float min, bool enUp, bool enDown);
+    // One pass: render, then the four signals.
+    void ImageAnalysisUpdate();
+    // 0 mirrors every row, 1 turns the frames by 180 degrees; all three frames
+    // alike, so doing it twice restores them. Other values do nothing.
+    void updateImageMode(uchar mode);
+
+signals:
+    void ColorMaxMin(float max, float min, qint8 unit);
+    void updataMaxMin(float centre, float max, float min, qint8 unit);
+    // count is always 5.
+    void updateMaxMinTemp(int maxRow, int maxCol, int minRow, int minCol, int count);
+    // raw and temperatures point at the library's frames; unit is always 0.
+    void updateIrImage(QImage image, IrTemp temps, uint16_t *raw, float *temperatures, qint8 unit);
+
+protected:
+    // A pass, then a 200 ms pause, while the stop flag is clear.
+    void run() override;
+
+private:
+    std::atomic<bool> m_stop{true};
+    convertType_real_T m_settings{};    // under frameLock()
+    std::atomic<qint8> m_unit{0};
+
+    QMutex m_pauseLock;
+    QWaitCondition m_wake;
+    // The pass's copies of the frames; one pass at a time uses them.
+    QMutex m_renderLock;
+    std::vector<quint16> m_rawCopy;
+    std::vector<float> m_temperatureCopy;
 };

@@ -24,9 +24,10 @@ QRect rows(int left, int width, int first, int last)
     return QRect(left, first, width, std::max(0, last - first + 1));
 }
 
-int columnHeightFor(int barHeight, int topTextHeight, int bottomTextHeight)
+// The end texts above and below the column, and a little slack, take the rest.
+int columnHeightFor(int barHeight)
 {
-    return std::max(0, barHeight - topTextHeight - bottomTextHeight - kLayoutSlack);
+    return std::max(0, barHeight - 2 * ScaleModel::TextHeight - kLayoutSlack);
 }
 
 } // namespace
@@ -36,7 +37,7 @@ ScaleModel::ScaleModel(float manualBottom, float manualTop)
     , m_manualTop(manualTop)
 {
     std::fill(std::begin(m_shown), std::end(m_shown), true);
-    m_h = columnHeightFor(m_barSize.height(), TextHeight, TextHeight);
+    m_h = columnHeightFor(m_barSize.height());
 
     const QRect column(ColumnLeft, ColumnTop, ColumnWidth, m_h);
     r(ScaleColumn) = column;
@@ -111,10 +112,20 @@ void ScaleModel::placeText(Arrow arrow)
     r(arrow == Upper ? UpperArrowText : LowerArrowText) = QRect(a.left() - TextWidth, a.top(), TextWidth, a.height());
 }
 
-void ScaleModel::emptyShades(int width)
+void ScaleModel::emptyUpperShade(int width)
 {
     r(UpperShade) = QRect(ColumnLeft, ColumnTop, width, 0);
+}
+
+void ScaleModel::emptyLowerShade(int width)
+{
     r(LowerShade) = QRect(ColumnLeft, ColumnTop + m_h, width, 0);
+}
+
+void ScaleModel::emptyShades(int width)
+{
+    emptyUpperShade(width);
+    emptyLowerShade(width);
 }
 
 void ScaleModel::upperShadeTo(int line, int width)
@@ -207,13 +218,10 @@ float ScaleModel::lowerThresholdOfLine(bool manualForm) const
 ScaleEmissions ScaleModel::resize(QSize barSize)
 {
     m_barSize = barSize;
-    m_h = columnHeightFor(barSize.height(), m_rect[TopText].height(), m_rect[BottomText].height());
+    m_h = columnHeightFor(barSize.height());
     r(ScaleColumn) = QRect(ColumnLeft, ColumnTop, ColumnWidth, m_h);
-
-    const QRect top = m_rect[TopText];
-    r(TopText) = QRect(kEndTextLeft, ColumnTop - top.height(), TextWidth, top.height());
-    const int gap = ColumnTop - (m_rect[TopText].top() + m_rect[TopText].height());
-    r(BottomText) = QRect(kEndTextLeft, columnBottom() + 1 + gap, TextWidth, m_rect[BottomText].height());
+    r(TopText) = QRect(kEndTextLeft, ColumnTop - TextHeight, TextWidth, TextHeight);
+    r(BottomText) = QRect(kEndTextLeft, ColumnTop + m_h, TextWidth, TextHeight);
 
     if (m_mode < 0 || m_mode > 5)
         return {};
@@ -236,7 +244,7 @@ ScaleEmissions ScaleModel::resize(QSize barSize)
         placeText(Upper);
         parkLower();
         upperShadeTo(upperLine(), ColumnWidth);
-        r(LowerShade) = QRect(ColumnLeft, ColumnTop + m_h, ColumnWidth, 0);
+        emptyLowerShade(ColumnWidth);
         colorBarOnColumn();
         return {};
     case 3:
@@ -246,7 +254,7 @@ ScaleEmissions ScaleModel::resize(QSize barSize)
         putArrow(Lower, lowerTop);
         placeText(Lower);
         parkUpper();
-        r(UpperShade) = QRect(ColumnLeft, ColumnTop, ColumnWidth, 0);
+        emptyUpperShade(ColumnWidth);
         lowerShadeFrom(lowerLine(), ColumnWidth);
         colorBarOnColumn();
         return {};

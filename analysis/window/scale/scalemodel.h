@@ -114,6 +114,8 @@ private:
     void parkLower();
     void putArrow(Arrow arrow, int top);
     void placeText(Arrow arrow);
+    void emptyUpperShade(int width);
+    void emptyLowerShade(int width);
     void emptyShades(int width);
     void upperShadeTo(int line, int width);
     void lowerShadeFrom(int line, int width);

@@ -16,9 +16,10 @@ const char *const PlainPanelStyle = "background: #F8F8F8;\nborder-radius: 10px;"
 
 namespace {
 
+// Qt knows no "padding-width"; left out, it would only be reported on every row.
 const char *const kScrollBarStyle =
     "QScrollBar:horizontal{height:10px;background:rgba(0,0,0,0%);margin:0px,0px,0px,0px;"
-    "padding-top:0px;padding-width:10px;}"
+    "padding-top:0px;}"
     "QScrollBar::handle:horizontal{height:10px;background:rgba(0,0,0,25%);border-radius:5px;}"
     "QScrollBar::handle:horizontal:hover{height:10px;background:rgba(0,0,0,50%);border-radius:5px;}"
     "QScrollBar::add-line:horizontal{height:10px;width:10px;border-image:url(:/images/a/3.png);"

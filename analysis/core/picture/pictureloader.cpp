@@ -1,0 +1,27 @@
+#include "pictureloader.h"
+
+#include "picturereader.h"
+
+PictureStatus LoadedPicture::load(const QString &path, int pixels, LoadedPicture *out)
+{
+    PictureContent content;
+    const PictureStatus status = PictureReader::readFile(path, pixels, &content);
+    if (!status.ok())
+        return status;
+    out->raw = content.raw;
+    out->base = content.baseFrame();
+    out->emissivity = content.emissivity();
+    out->photo = QImage::fromData(content.photo, "JPG");
+    out->editState = content.editState;
+    out->editStateOffset = content.editStateOffset;
+    return status;
+}
+
+qint8 LoadedPicture::unitCode(const QString &unitSetting)
+{
+    if (unitSetting == QString::fromUtf8("℃"))
+        return 0;
+    if (unitSetting == QString::fromUtf8("℉"))
+        return 1;
+    return 2;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "picturestatus.h"
+#include "statemachine.h"
+
+#include <QImage>
+#include <QString>
+#include <QVector>
+
+// What opening a picture hands to the analysis thread and the window: the
+// frames, the decoded photo and the edit state. Loading is all or nothing:
+// a refused file yields nothing, so the caller keeps what it showed.
+struct LoadedPicture
+{
+    QVector<quint16> raw;
+    QVector<float> base;     // ℃ referred to emissivity 1: √e × stored
+    double emissivity = 1.0; // the file's; 1.0 when its text is unusable
+    QImage photo;            // null when the file has none or it does not decode
+    ImageRedackState editState;
+    quint32 editStateOffset = 0;
+
+    // pixels: the model's frame size.
+    static PictureStatus load(const QString &path, int pixels, LoadedPicture *out);
+
+    // The thread's unit code for the unit setting: "℃" 0, "℉" 1, anything else 2.
+    static qint8 unitCode(const QString &unitSetting);
+};

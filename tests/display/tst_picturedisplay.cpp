@@ -1,0 +1,552 @@
+#include "imageanalysis.h"
+#include "imageanalysisthread.h"
+#include "menuanalysis.h"
+#include "picturefixture.h"
+#include "pictureloader.h"
+#include "picturereader.h"
+#include "testenvironment.h"
+
+#include <QAbstractButton>
+#include <QDateTime>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "../window/modaldriver.h"
+
+// The analysis window opening real picture files: what it shows, what it
+// restores and in which order, what its writers store, and pictures that are
+// damaged or have no visible photo.
+class TestPictureDisplay : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void openShowsThePictureAndItsState();
+    void restoreRunsInOrder();
+    void changesComeBackAfterSaveAndReopen();
+    void saveAsKeepsTheWindowOnTheFirstFile();
+    void emissivityRecomputesTheTemperatureFrame();
+    void cropOffsetsKeepTheirUnitAtAnySize_data();
+    void cropOffsetsKeepTheirUnitAtAnySize();
+    void damagedEditStateOpens();
+    void withoutPhotoEveryModeShowsThermal_data();
+    void withoutPhotoEveryModeShowsThermal();
+    void secondPictureNeverShowsThePrevious();
+    void refusedFileKeepsTheOpenPicture();
+
+private:
+    ImageAnalysis *newWindow();
+    QString writeFixture(const PictureFixture &fixture, const QString &name) const;
+    static bool waitForFrames(ImageAnalysis *window, int frames);
+    static ImageRedackState savedState(const QString &path);
+    static PictureContent savedContent(const QString &path);
+    static QImage shown(ImageAnalysis *window);
+    template<typename T>
+    static T *child(ImageAnalysis *window, const char *name)
+    {
+        T *w = window->findChild<T *>(QLatin1String(name));
+        if (!w)
+            qFatal("no child %s", name);
+        return w;
+    }
+    static void click(ImageAnalysis *window, const char *button) { child<QAbstractButton>(window, button)->click(); }
+
+    QMainWindow *m_main = nullptr;
+    QVBoxLayout *m_layout = nullptr;
+    QList<ImageAnalysis *> m_windows;
+    QTemporaryDir *m_dir = nullptr;
+    QObject *m_scope = nullptr;
+};
+
+namespace {
+
+// The sample picture with tools this tool set restores: a point, a rectangle,
+// a circle, and a difference between the rectangle and the circle.
+PictureFixture displayFixture()
+{
+    PictureFixture fixture = displayFixture();
+    StateMachine::CustomTempMenuState &tools = fixture.editState.customTempMenuState;
+    tools.name[2] = QStringLiteral("C1");
+    tools.difference[0] = QStringLiteral("R1&C1");
+    return fixture;
+}
+
+} // namespace
+
+void TestPictureDisplay::init()
+{
+    TestEnvironment::useFreshHome();
+    m_dir = new QTemporaryDir;
+    QVERIFY(m_dir->isValid());
+    m_scope = new QObject;
+    m_main = new QMainWindow;
+    auto *page = new QWidget(m_main);
+    m_layout = new QVBoxLayout(page);
+    m_main->setCentralWidget(page);
+    m_main->resize(1400, 900);
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+}
+
+void TestPictureDisplay::cleanup()
+{
+    for (ImageAnalysis *window : qAsConst(m_windows))
+        window->on_SD_LOS();
+    m_windows.clear();
+    delete m_main;
+    m_main = nullptr;
+    delete m_dir;
+    m_dir = nullptr;
+    delete m_scope;
+    m_scope = nullptr;
+}
+
+// A window on the host page, as the entry object makes one.
+ImageAnalysis *TestPictureDisplay::newWindow()
+{
+    auto *window = new ImageAnalysis(m_layout->parentWidget());
+    m_layout->addWidget(window);
+    m_windows.append(window);
+    QCoreApplication::processEvents();
+    return window;
+}
+
+QString TestPictureDisplay::writeFixture(const PictureFixture &fixture, const QString &name) const
+{
+    const QString path = m_dir->filePath(name);
+    if (!fixture.writeTo(path))
+        qFatal("cannot write fixture");
+    return path;
+}
+
+bool TestPictureDisplay::waitForFrames(ImageAnalysis *window, int frames)
+{
+    QSignalSpy spy(window, &ImageAnalysis::temperatureDoingData);
+    while (spy.count() < frames) {
+        if (!spy.wait(3000))
+            return false;
+    }
+    return true;
+}
+
+ImageRedackState TestPictureDisplay::savedState(const QString &path)
+{
+    return savedContent(path).editState;
+}
+
+PictureContent TestPictureDisplay::savedContent(const QString &path)
+{
+    PictureContent content;
+    const PictureStatus status = PictureReader::readFile(path, ImageAnalysisThread::framePixels(), &content);
+    if (!status.ok())
+        qWarning("cannot read %s: %s", qPrintable(path), qPrintable(status.message()));
+    return content;
+}
+
+QImage TestPictureDisplay::shown(ImageAnalysis *window)
+{
+    return child<QLabel>(window, "Display")->pixmap(Qt::ReturnByValue).toImage();
+}
+
+void TestPictureDisplay::openShowsThePictureAndItsState()
+{
+    const PictureFixture fixture = displayFixture();
+    const QString path = writeFixture(fixture, QStringLiteral("pump.jpg"));
+    ImageAnalysis *window = newWindow();
+    window->loadImageName(path);
+    window->loadImageAnalysis(path);
+
+    QCOMPARE(child<QLabel>(window, "messName")->text(), QStringLiteral("pump.jpg"));
+    QCOMPARE(child<QLabel>(window, "messQrCodeV")->text(), QStringLiteral("QR-PLANT-7/PUMP-12"));
+    QCOMPARE(child<QPlainTextEdit>(window, "messMedackV")->toPlainText(), QStringLiteral("Pump bearing, north side"));
+    QCOMPARE(child<QDoubleSpinBox>(window, "emissivityV")->value(), 0.95);
+    // The sample state: ratio 0.6, 150 cm, markers 1101, three tools and a difference.
+    QCOMPARE(child<QDoubleSpinBox>(window, "messEnvTempV")->value(), 0.6);
+    QCOMPARE(child<QDoubleSpinBox>(window, "messDistenceV")->value(), 1.5);
+    QCOMPARE(int(child<MenuAnalysis>(window, "menu")->GetCentreFlag(15)), 0b1101);
+    QCOMPARE(child<QListWidget>(window, "listWidget_Cus")->count(), 3);
+    QCOMPARE(child<QListWidget>(window, "listWidget_Box")->count(), 1);
+
+    // The picture area keeps 4:3 and the frames are shown at its size.
+    QVERIFY(waitForFrames(window, 2));
+    QWidget *image = child<QWidget>(window, "MainWidget");
+    QVERIFY(qAbs(image->width() * 3 - image->height() * 4) <= 4);
+    QCOMPARE(child<QLabel>(window, "Display")->size(), image->size());
+    const QImage picture = shown(window);
+    QVERIFY(!picture.isNull());
+    QVERIFY(qAbs(picture.width() - image->width()) <= 1 && qAbs(picture.height() - image->height()) <= 1);
+}
+
+void TestPictureDisplay::restoreRunsInOrder()
+{
+    const PictureFixture fixture = displayFixture(); // saved in picture-in-picture mode, 150 cm
+    PictureFixture plain = displayFixture();
+    plain.editState.imageState.mode = 2;
+    plain.editState.imageMode = 2;
+    plain.editState.imageState.distance = 200.0f;
+    const QString pip = writeFixture(fixture, QStringLiteral("pip.jpg"));
+    const QString fusion = writeFixture(plain, QStringLiteral("fusion.jpg"));
+
+    ImageAnalysis *window = newWindow();
+    // A picture in mode 3 first, so that the frame is enabled and the fusion
+    // picture's restore has a frame to disable.
+    window->loadImageAnalysis(pip);
+    QVERIFY(waitForFrames(window, 1));
+
+    QStringList steps;
+    auto record = [&steps](const QString &step) { steps.append(step); };
+    QObject scope;
+    auto *menu = child<MenuAnalysis>(window, "menu");
+    connect(menu, &MenuAnalysis::centreShow, &scope, [=](uchar option) { record(QStringLiteral("marker %1").arg(option)); });
+    connect(window, &ImageAnalysis::mainMenuPaletteSetFocus, &scope, [=](const QString &b) { record(QStringLiteral("palette ") + b); });
+    connect(window, &ImageAnalysis::mainMenuScaleSetFocus, &scope, [=](const QString &b) { record(QStringLiteral("scale ") + b); });
+    connect(child<QListWidget>(window, "listWidget_Cus")->model(), &QAbstractItemModel::rowsInserted, &scope,
+            [=]() { record(QStringLiteral("tool")); });
+    connect(window, &ImageAnalysis::mouseCustomEvent, &scope, [=](QEvent::Type type, QPoint *, qint8 *) {
+        record(type == QEvent::MouseButtonPress ? QStringLiteral("press") : QStringLiteral("release"));
+    });
+    connect(child<QDoubleSpinBox>(window, "messDistenceV"), QOverload<double>::of(&QDoubleSpinBox::valueChanged),
+            &scope, [=](double v) { record(QStringLiteral("distance %1").arg(v)); });
+    connect(window, &ImageAnalysis::mainMenuImageSetFocus, &scope, [=](const QString &b) { record(QStringLiteral("image ") + b); });
+    window->loadImageAnalysis(fusion);
+
+    const QStringList expected{
+        QStringLiteral("marker 0"), QStringLiteral("marker 1"), QStringLiteral("marker 2"), QStringLiteral("marker 3"),
+        QStringLiteral("palette black"), QStringLiteral("scale scaleDown"),
+        QStringLiteral("tool"), QStringLiteral("tool"), QStringLiteral("tool"),
+        QStringLiteral("press"), QStringLiteral("release"),
+        QStringLiteral("distance 2"),
+        QStringLiteral("image imageFuse"),
+    };
+    QCOMPARE(steps, expected);
+}
+
+void TestPictureDisplay::changesComeBackAfterSaveAndReopen()
+{
+    const QString path = writeFixture(displayFixture(), QStringLiteral("pump.jpg"));
+    ImageAnalysis *first = newWindow();
+    first->loadImageName(path);
+    first->loadImageAnalysis(path);
+    QVERIFY(waitForFrames(first, 1));
+
+    // Through the widgets, as a user does it.
+    click(first, "whilehot");  // palette 2
+    click(first, "imageFuse"); // image mode 2
+    click(first, "maxTem");    // maximum marker off: 1101 → 1001
+    child<QDoubleSpinBox>(first, "emissivityV")->setValue(0.81);
+    child<QDoubleSpinBox>(first, "messEnvTempV")->setValue(0.3);
+    child<QDoubleSpinBox>(first, "messDistenceV")->setValue(2.05);
+    QVERIFY(waitForFrames(first, 1));
+    click(first, "saveM");
+
+    const PictureContent saved = savedContent(path);
+    const ImageRedackState &state = saved.editState;
+    QCOMPARE(state.markerFlags, 0b1001);
+    QCOMPARE(state.palette, 2);
+    QCOMPARE(state.imageMode, 2);
+    QCOMPARE(int(state.imageState.mode), 2);
+    QCOMPARE(state.imageState.fusionRatio, 0.3f);
+    QCOMPARE(state.imageState.distance, 205.0f);
+    QCOMPARE(state.imageState.zoom, 1.25f);
+    QCOMPARE(state.imageState.x, -12);
+    QCOMPARE(state.imageState.y, 7);
+    QCOMPARE(state.customTempMenuState.name[1], QStringLiteral("R1"));
+    QCOMPARE(state.customTempMenuState.frame[1], QRect(100, 80, 120, 90));
+    QCOMPARE(state.customTempMenuState.difference[0], QStringLiteral("R1&C1"));
+    QCOMPARE(saved.trailer.emissivityText, QByteArray("0.81"));
+    QCOMPARE(saved.trailer.captureTime, PictureFixture().captureTime);
+
+    // A new window finds everything again ...
+    ImageAnalysis *second = newWindow();
+    second->loadImageName(path);
+    second->loadImageAnalysis(path);
+    QCOMPARE(child<QDoubleSpinBox>(second, "emissivityV")->value(), 0.81);
+    QCOMPARE(child<QDoubleSpinBox>(second, "messEnvTempV")->value(), 0.3);
+    QCOMPARE(child<QDoubleSpinBox>(second, "messDistenceV")->value(), 2.05);
+    QCOMPARE(int(child<MenuAnalysis>(second, "menu")->GetCentreFlag(15)), 0b1001);
+    QCOMPARE(child<QListWidget>(second, "listWidget_Cus")->count(), 3);
+    QCOMPARE(child<QListWidget>(second, "listWidget_Box")->count(), 1);
+    QVERIFY(waitForFrames(second, 1));
+
+    // ... and stores it unchanged. The frame of the picture-in-picture view
+    // is not part of a fusion picture's state: it stays where it was.
+    const QString again = m_dir->filePath(QStringLiteral("again.jpg"));
+    second->newStateImageRedack(again);
+    ImageRedackState reopened = savedState(again);
+    reopened.imageState.pipRect = state.imageState.pipRect;
+    QCOMPARE(PictureFixture::editStateDifference(reopened, state), QString());
+    // The temperatures as well: stored at 0.81, read back referred to 1.
+    const PictureContent copy = savedContent(again);
+    QCOMPARE(copy.trailer.emissivityText, QByteArray("0.81"));
+    QCOMPARE(copy.temperatures.size(), saved.temperatures.size());
+    for (int k = 0; k < copy.temperatures.size(); ++k) {
+        // Referred to emissivity 1 and back: equal up to float rounding.
+        if (std::abs(copy.temperatures[k] - saved.temperatures[k]) > 1e-5f * std::abs(saved.temperatures[k]))
+            QFAIL(qPrintable(QStringLiteral("temperature %1: %2 != %3").arg(k).arg(copy.temperatures[k]).arg(saved.temperatures[k])));
+    }
+    QCOMPARE(copy.raw, saved.raw);
+}
+
+void TestPictureDisplay::saveAsKeepsTheWindowOnTheFirstFile()
+{
+    const PictureFixture fixture = displayFixture();
+    const QString path = writeFixture(fixture, QStringLiteral("pump.jpg"));
+    ImageAnalysis *window = newWindow();
+    window->loadImageName(path);
+    window->loadImageAnalysis(path);
+    QVERIFY(waitForFrames(window, 1));
+    QFile original(path);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray before = original.readAll();
+    original.close();
+
+    const QString copy = m_dir->filePath(QStringLiteral("copy.jpg"));
+    whenModal<QFileDialog>(m_scope, [copy](QFileDialog *dialog) {
+        dialog->selectFile(copy);
+        static_cast<QDialog *>(dialog)->accept(); // QFileDialog's own accept takes the name
+    });
+    const qint64 start = QDateTime::currentMSecsSinceEpoch();
+    click(window, "toSaveM");
+    const qint64 end = QDateTime::currentMSecsSinceEpoch();
+
+    const PictureContent written = savedContent(copy);
+    QVERIFY(written.trailer.captureTime >= start && written.trailer.captureTime <= end);
+    QCOMPARE(written.editState.imageState.x, -12);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QCOMPARE(original.readAll(), before);
+    original.close();
+    QCOMPARE(child<QLabel>(window, "messName")->text(), QStringLiteral("pump.jpg"));
+
+    // The window stays on the first file: the next save rewrites it, with its
+    // own capture time, and leaves the copy alone.
+    QFile second(copy);
+    QVERIFY(second.open(QIODevice::ReadOnly));
+    const QByteArray copyBytes = second.readAll();
+    second.close();
+    child<QDoubleSpinBox>(window, "messEnvTempV")->setValue(0.2);
+    click(window, "saveM");
+    const PictureContent rewritten = savedContent(path);
+    QCOMPARE(rewritten.editState.imageState.fusionRatio, 0.2f);
+    QCOMPARE(rewritten.trailer.captureTime, fixture.captureTime);
+    QVERIFY(second.open(QIODevice::ReadOnly));
+    QCOMPARE(second.readAll(), copyBytes);
+}
+
+void TestPictureDisplay::emissivityRecomputesTheTemperatureFrame()
+{
+    const QString path = writeFixture(displayFixture(), QStringLiteral("pump.jpg"));
+    ImageAnalysis *window = newWindow();
+    window->loadImageAnalysis(path);
+    LoadedPicture loaded;
+    QVERIFY(LoadedPicture::load(path, ImageAnalysisThread::framePixels(), &loaded).ok());
+
+    float *frame = nullptr;
+    QObject scope;
+    connect(window, &ImageAnalysis::temperatureDoingData, &scope, [&frame](float *t) { frame = t; });
+    child<QDoubleSpinBox>(window, "emissivityV")->setValue(0.81);
+    QVERIFY(waitForFrames(window, 1));
+    QVERIFY(frame);
+    for (int k : {0, 100, 38479, 76799})
+        QCOMPARE(frame[k], loaded.base[k] / 0.9f);
+}
+
+void TestPictureDisplay::cropOffsetsKeepTheirUnitAtAnySize_data()
+{
+    QTest::addColumn<QSize>("mainWindow");
+    QTest::newRow("design size") << QSize(1400, 900);
+    QTest::newRow("larger") << QSize(1900, 1300);
+    QTest::newRow("wide") << QSize(2400, 1000);
+}
+
+void TestPictureDisplay::cropOffsetsKeepTheirUnitAtAnySize()
+{
+    QFETCH(QSize, mainWindow);
+    m_main->resize(mainWindow);
+    PictureFixture fixture = displayFixture();
+    fixture.editState.imageState.x = 37;  // first (vertical)
+    fixture.editState.imageState.y = 101; // second (horizontal)
+    const QString path = writeFixture(fixture, QStringLiteral("pump.jpg"));
+    ImageAnalysis *window = newWindow();
+    window->loadImageName(path);
+    window->loadImageAnalysis(path);
+    QVERIFY(waitForFrames(window, 1));
+
+    // Save and open again twice: the offsets never drift.
+    for (int round = 0; round < 2; ++round) {
+        click(window, "saveM");
+        const ImageRedackState state = savedState(path);
+        QCOMPARE(state.imageState.x, 37);
+        QCOMPARE(state.imageState.y, 101);
+        window->loadImageAnalysis(path);
+    }
+}
+
+void TestPictureDisplay::damagedEditStateOpens()
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    PictureFixture fixture = displayFixture();
+    ImageRedackState &s = fixture.editState;
+    s.markerFlags = -1;
+    s.imageMode = 200;
+    s.palette = 0x7fffffff;
+    s.scaleMode = -7;
+    s.imageState.mode = 77;
+    s.imageState.zoom = 1e30f;
+    s.imageState.distance = nan;
+    s.imageState.fusionRatio = -3.0f;
+    s.imageState.x = std::numeric_limits<int>::min();
+    s.imageState.y = std::numeric_limits<int>::max();
+    s.imageState.pipRect = QRect(5000, 5000, 100000, 100000);
+    s.colorScaleState.mode = 99;
+    s.colorScaleState.scaleBottom = nan;
+    s.colorScaleState.upperArrow = QRect(-100000, 100000, 5, 5);
+    s.customTempMenuState.name[0] = QStringLiteral("R9");
+    s.customTempMenuState.frame[0] = QRect(-1000000, 0, 2000000, 5);
+    s.customTempMenuState.name[1] = QStringLiteral("xyz");
+    s.customTempMenuState.difference[0] = QStringLiteral("R9-R9");
+    const QString path = writeFixture(fixture, QStringLiteral("damaged.jpg"));
+
+    ImageAnalysis *window = newWindow();
+    window->loadImageName(path);
+    window->loadImageAnalysis(path);
+    QVERIFY(waitForFrames(window, 2));
+    QVERIFY(!shown(window).isNull());
+
+    // What the window stores again is within what it can show.
+    const QString copy = m_dir->filePath(QStringLiteral("copy.jpg"));
+    window->newStateImageRedack(copy);
+    const StateMachine::ImageState image = savedState(copy).imageState;
+    QCOMPARE(int(image.mode), 0);
+    QCOMPARE(image.zoom, 4.0f);
+    QCOMPARE(image.x, -1920);
+    QCOMPARE(image.y, 2560);
+    QVERIFY(image.distance >= 15.0f && image.distance <= 404.0f);
+    QCOMPARE(image.fusionRatio, 0.0f);
+}
+
+void TestPictureDisplay::withoutPhotoEveryModeShowsThermal_data()
+{
+    QTest::addColumn<QByteArray>("photo");
+    QTest::addColumn<int>("mode");
+    const QByteArray garbage("\xff\xd8 not really a JPEG at all", 27);
+    QTest::newRow("no photo, visible") << QByteArray() << 1;
+    QTest::newRow("no photo, fusion") << QByteArray() << 2;
+    QTest::newRow("no photo, picture-in-picture") << QByteArray() << 3;
+    QTest::newRow("undecodable photo, visible") << garbage << 1;
+    QTest::newRow("undecodable photo, fusion") << garbage << 2;
+}
+
+void TestPictureDisplay::withoutPhotoEveryModeShowsThermal()
+{
+    QFETCH(QByteArray, photo);
+    QFETCH(int, mode);
+    PictureFixture fixture = displayFixture();
+    fixture.photo = photo;
+    fixture.editState.imageMode = mode;
+    fixture.editState.imageState.mode = qint8(mode);
+    const QString path = writeFixture(fixture, QStringLiteral("nophoto.jpg"));
+    ImageAnalysis *window = newWindow();
+    window->loadImageAnalysis(path);
+    QVERIFY(waitForFrames(window, 2));
+    const QImage inMode = shown(window);
+    QVERIFY(!inMode.isNull());
+
+    // The thermal view of the same, unchanging frame.
+    click(window, "imageHot");
+    QVERIFY(waitForFrames(window, 2));
+    QCOMPARE(shown(window), inMode);
+}
+
+void TestPictureDisplay::secondPictureNeverShowsThePrevious()
+{
+    // Two pictures in the visible view: a red photo and a blue one.
+    PictureFixture red = displayFixture();
+    red.photo = PictureFixture::jpeg(QSize(64, 48), QColor(230, 20, 20));
+    red.editState.imageMode = 1;
+    red.editState.imageState.mode = 1;
+    red.editState.imageState.x = 0;
+    red.editState.imageState.y = 0;
+    PictureFixture blue = red;
+    blue.photo = PictureFixture::jpeg(QSize(64, 48), QColor(20, 20, 230));
+    const QString first = writeFixture(red, QStringLiteral("red.jpg"));
+    const QString second = writeFixture(blue, QStringLiteral("blue.jpg"));
+
+    ImageAnalysis *window = newWindow();
+    window->loadImageAnalysis(first);
+    QVERIFY(waitForFrames(window, 2));
+    const QImage redView = shown(window);
+    QVERIFY(qRed(redView.pixel(10, redView.height() - 10)) > 180);
+
+    // Record what is shown with every frame from here on.
+    QList<QRgb> seen;
+    QObject scope;
+    connect(window, &ImageAnalysis::temperatureDoingData, &scope, [&seen, window]() {
+        const QImage now = shown(window);
+        seen.append(now.isNull() ? 0 : now.pixel(10, now.height() - 10));
+    });
+    // A frame of the first picture still waiting in the queue when the
+    // second is opened.
+    QImage stale(320, 240, QImage::Format_RGB888);
+    stale.fill(Qt::red);
+    QMetaObject::invokeMethod(window, "setImageDisplay", Qt::QueuedConnection, Q_ARG(QImage, stale),
+                              Q_ARG(IrTemp, IrTemp{}), Q_ARG(uint16_t *, ImageAnalysisThread::rawFrame()),
+                              Q_ARG(float *, ImageAnalysisThread::temperatureFrame()), Q_ARG(qint8, 0));
+
+    window->loadImageAnalysis(second);
+    QCOMPARE(child<QLabel>(window, "messName")->text(), QStringLiteral("blue.jpg"));
+    QVERIFY(shown(window).isNull());
+    QVERIFY(waitForFrames(window, 3));
+    QVERIFY(!seen.isEmpty());
+    for (QRgb pixel : qAsConst(seen)) {
+        QVERIFY2(qBlue(pixel) > 180 && qRed(pixel) < 80,
+                 qPrintable(QStringLiteral("shown %1").arg(pixel, 8, 16, QLatin1Char('0'))));
+    }
+}
+
+void TestPictureDisplay::refusedFileKeepsTheOpenPicture()
+{
+    const QString path = writeFixture(displayFixture(), QStringLiteral("pump.jpg"));
+    const QString broken = m_dir->filePath(QStringLiteral("broken.jpg"));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(5000, 'x'));
+    file.close();
+
+    ImageAnalysis *window = newWindow();
+    window->loadImageName(path);
+    window->loadImageAnalysis(path);
+    QVERIFY(waitForFrames(window, 1));
+
+    QString message;
+    whenModal<QMessageBox>(m_scope, [&message](QMessageBox *box) {
+        message = box->text();
+        box->accept();
+    });
+    window->loadImageAnalysis(broken);
+    QVERIFY(!message.isEmpty());
+    QCOMPARE(child<QLabel>(window, "messName")->text(), QStringLiteral("pump.jpg"));
+    QVERIFY(waitForFrames(window, 1));
+    QVERIFY(!shown(window).isNull());
+    // Saving still writes the open picture.
+    click(window, "saveM");
+    QCOMPARE(savedState(path).imageState.x, -12);
+}
+
+QTEST_MAIN(TestPictureDisplay)
+#include "tst_picturedisplay.moc"

@@ -1,0 +1,126 @@
+#include "cf.h"
+#include "imageanalysis.h"
+#include "menuanalysis.h"
+#include "testenvironment.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QTest>
+#include <QVBoxLayout>
+
+// The window's marker slots as the analysis thread and the tool-bar strip
+// drive them: the readout texts in the unit of the settings and the marker
+// labels following the options.
+class TestWindowMarkers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void readoutInTheSettingsUnit();
+    void valueLabelsRestWhileValuesAreOff();
+    void positionsFollowTheOptions();
+    void stripOptionsShowAndHide();
+
+private:
+    QLabel *label(const char *name) const { return m_window->findChild<QLabel *>(QLatin1String(name)); }
+    MenuAnalysis *strip() const { return m_window->findChild<MenuAnalysis *>(QStringLiteral("menu")); }
+
+    QMainWindow *m_main = nullptr;
+    ImageAnalysis *m_window = nullptr;
+};
+
+void TestWindowMarkers::init()
+{
+    TestEnvironment::useFreshHome();
+    m_main = new QMainWindow;
+    auto *page = new QWidget(m_main);
+    auto *layout = new QVBoxLayout(page);
+    m_main->setCentralWidget(page);
+    m_main->resize(1400, 900);
+    m_window = new ImageAnalysis(page);
+    layout->addWidget(m_window);
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+    QVERIFY(strip());
+    QVERIFY(label("MaxTempLabel"));
+}
+
+void TestWindowMarkers::cleanup()
+{
+    if (m_window)
+        m_window->on_SD_LOS();
+    delete m_main;
+    m_main = nullptr;
+    m_window = nullptr;
+}
+
+void TestWindowMarkers::readoutInTheSettingsUnit()
+{
+    CF::SRTE_UnitTemp(QStringLiteral("℉"));
+    m_window->updataMaxMin(100.0f, 100.0f, 20.0f, 0);
+    QCOMPARE(label("messC")->text(), QStringLiteral("212.0℉"));
+    QCOMPARE(label("messMax")->text(), QStringLiteral("212.0℉"));
+    QCOMPARE(label("messMin")->text(), QStringLiteral("68.0℉"));
+    QCOMPARE(label("MaxTempLabel")->text(), QStringLiteral("212.0"));
+    QCOMPARE(label("MinTempLabel")->text(), QStringLiteral("68.0"));
+
+    CF::SRTE_UnitTemp(QStringLiteral("℃"));
+    m_window->updataMaxMin(36.5f, 40.0f, -5.3f, 2); // the thread's unit code does not count
+    QCOMPARE(label("messC")->text(), QStringLiteral("36.5℃"));
+    QCOMPARE(label("MinTempLabel")->text(), QStringLiteral("-5.3"));
+}
+
+void TestWindowMarkers::valueLabelsRestWhileValuesAreOff()
+{
+    CF::SRTE_UnitTemp(QStringLiteral("℃"));
+    m_window->updataMaxMin(30.0f, 45.0f, 10.0f, 0);
+    strip()->setCentreFlag(1, 1, 1, 0);
+    QVERIFY(label("MaxTempLabel")->isHidden());
+    QVERIFY(label("MinTempLabel")->isHidden());
+
+    m_window->updataMaxMin(31.0f, 46.0f, 11.0f, 0);
+    QCOMPARE(label("MaxTempLabel")->text(), QStringLiteral("45.0"));
+    QCOMPARE(label("messMax")->text(), QStringLiteral("46.0℃")); // the column always follows
+}
+
+void TestWindowMarkers::positionsFollowTheOptions()
+{
+    QWidget *image = m_window->findChild<QWidget *>(QStringLiteral("MainWidget"));
+    QVERIFY(image);
+    image->setGeometry(0, 0, 640, 480);
+
+    m_window->updateMaxMinTemp(120, 160, 239, 319, 5);
+    QCOMPARE(label("HighTempLabel")->pos(), QPoint(304, 224));
+    QCOMPARE(label("MaxTempLabel")->pos(), QPoint(290, 256));
+    QCOMPARE(label("LowTempLabel")->pos(), QPoint(622, 462));
+    QCOMPARE(label("MinTempLabel")->pos(), QPoint(580, 442));
+    QCOMPARE(label("CenterFocusLabel")->pos(), QPoint(304, 224));
+
+    // With the maximum off its marker stays, and so does the centre marker.
+    strip()->setCentreFlag(1, 0, 1, 1);
+    image->setGeometry(0, 0, 800, 600);
+    m_window->updateMaxMinTemp(0, 0, 0, 0, 5);
+    QCOMPARE(label("HighTempLabel")->pos(), QPoint(304, 224));
+    QCOMPARE(label("CenterFocusLabel")->pos(), QPoint(304, 224));
+    QCOMPARE(label("LowTempLabel")->pos(), QPoint(-16, -16));
+}
+
+void TestWindowMarkers::stripOptionsShowAndHide()
+{
+    strip()->setCentreFlag(0, 1, 2, 1); // only exactly 1 is on
+    QVERIFY(label("CenterFocusLabel")->isHidden());
+    QVERIFY(label("HighTempLabel")->isVisible());
+    QVERIFY(label("MaxTempLabel")->isVisible());
+    QVERIFY(label("LowTempLabel")->isHidden());
+    QVERIFY(label("MinTempLabel")->isHidden());
+
+    strip()->setCentreFlag(1, 1, 1, 1);
+    for (const char *name : {"CenterFocusLabel", "HighTempLabel", "MaxTempLabel", "LowTempLabel", "MinTempLabel"})
+        QVERIFY2(label(name)->isVisible(), name);
+}
+
+QTEST_MAIN(TestWindowMarkers)
+#include "tst_windowmarkers.moc"
