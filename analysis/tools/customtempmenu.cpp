@@ -8,17 +8,12 @@
 #include "referencegeometry.h"
 #include "toolinteraction.h"
 #include "toollooks.h"
-#include "toolreadout.h"
 #include "toolrestore.h"
-#include "modelprofile.h"
 
 #include <QFrame>
-#include <QHash>
 #include <QLabel>
 #include <QLine>
 #include <QWidget>
-
-#include <cmath>
 
 namespace {
 const QRect newFrame(250, 170, 100, 100);
@@ -63,6 +58,8 @@ CustomTempMenu::CustomTempMenu(QWidget *imageWidget, QWidget *window)
 
     m_interaction = new ToolInteraction(*this);
 
+    // Queued, not blocking queued: the ticker waits for the pass on its own
+    // terms (CustomThread::handOverDone), so that stopping it cannot hang.
     ticker = new CustomThread(CF::getMainWindow());
     connect(ticker, SIGNAL(temperatureUpdata()), this, SLOT(temperatureValueToLable()), Qt::QueuedConnection);
     ticker->start(QThread::InheritPriority);
@@ -229,7 +226,6 @@ qint8 CustomTempMenu::append(qint8 kind)
 
 void CustomTempMenu::regainTool(RecordState state)
 {
-    qDebug("DBG regain %s %d %d %d %d", qPrintable(state.name), state.frame.x(), state.frame.y(), state.frame.width(), state.frame.height());
     toolEnabled = true;
     const ToolKind k = ToolCode::kindByLetters(state.name, "RLPC");
     if (k == ToolKind::None)
@@ -497,7 +493,6 @@ void CustomTempMenu::resDis(QRect r)
 
 void CustomTempMenu::deletedTool()
 {
-    qDebug("DBG deletedTool");
     deleted(0, 0);
 }
 
@@ -524,7 +519,7 @@ void CustomTempMenu::deleted(qint8 kind, qint8 index)
         if (zoneList.isEmpty())
             return;
         if (index >= 0 && index < zoneList.size())
-            removeFrameTool(zoneList, index);
+            removeFrameTool(zoneList, index, ToolKind::Rectangle);
         break;
     case 2:
         if (lineList.isEmpty())
@@ -541,7 +536,7 @@ void CustomTempMenu::deleted(qint8 kind, qint8 index)
         if (roundList.isEmpty())
             return;
         if (index >= 0 && index < roundList.size())
-            removeFrameTool(roundList, index);
+            removeFrameTool(roundList, index, ToolKind::Circle);
         break;
     default:
         break;
@@ -561,32 +556,18 @@ void releaseLabel(QLabel *label)
 }
 }
 
-void CustomTempMenu::removeFrameTool(QList<zoneType *> &list, int index)
+template <typename Record>
+void CustomTempMenu::removeFrameTool(QList<Record *> &list, int index, ToolKind kind)
 {
-    zoneType *record = list.at(index);
+    Record *record = list.takeAt(index);
     customBox->close(record->nameLabel->text());
     releaseLabel(record->maxLabel);
     releaseLabel(record->minLabel);
     releaseLabel(record->nameLabel);
     record->frame->close();
     record->frame->deleteLater();
-    list.removeAt(index);
     delete record;
-    toolRemoved(ToolKind::Rectangle, index);
-}
-
-void CustomTempMenu::removeFrameTool(QList<roundType *> &list, int index)
-{
-    roundType *record = list.at(index);
-    customBox->close(record->nameLabel->text());
-    releaseLabel(record->maxLabel);
-    releaseLabel(record->minLabel);
-    releaseLabel(record->nameLabel);
-    record->frame->close();
-    record->frame->deleteLater();
-    list.removeAt(index);
-    delete record;
-    toolRemoved(ToolKind::Circle, index);
+    toolRemoved(kind, index);
 }
 
 void CustomTempMenu::removeLine()
@@ -697,128 +678,6 @@ void CustomTempMenu::cancelPick()
     diffStep = 0;
 }
 
-// ------------------------------------------------------------- differences
-
-void CustomTempMenu::on_customDiff_clicked()
-{
-    settleRestoredDifferences(true);
-    if (diffStep == 0) {
-        if (selectTool == 0)
-            return;
-        for (int i = 0; i < 4; ++i) {
-            diffHandles[i]->setGeometry(selectHandles[i]->geometry());
-            diffHandles[i]->setVisible(!selectHandles[i]->isHidden());
-        }
-        for (QLabel *handle : diffHandles)
-            handle->raise();
-        for (QLabel *handle : selectHandles)
-            handle->raise();
-        diffFirst = selectTool;
-        diffStep = 1;
-        return;
-    }
-    hideDiffHandles();
-    const qint8 g = selectTool;
-    const qint8 h = diffFirst;
-    if (DifferenceRules::canPair(m_codes, h, g) && compareList.size() < DifferenceRules::MaxItems)
-        completeDifference(h, g);
-    diffFirst = 0;
-    diffStep = 0;
-}
-
-bool CustomTempMenu::completeDifference(qint8 first, qint8 second)
-{
-    const QString a = getName(first);
-    const QString b = getName(second);
-    if (a.isEmpty() || b.isEmpty())
-        return false;
-    for (int i = 0; i < compareList.size(); ++i) {
-        if (DifferenceRules::pairsTools(compareList.at(i)->box->getName(), a, b)) {
-            removeDifference(i);
-            layoutDiffBoxes();
-            return true;
-        }
-    }
-    const qint8 type = ToolCode::boxType(m_codes.kindOf(second));
-    addDifference(DifferenceRules::nameOf(a, b), type, first, second);
-    return true;
-}
-
-void CustomTempMenu::addDifference(const QString &name, qint8 type, qint8 f1, qint8 f2)
-{
-    auto *item = new compare;
-    item->f1 = f1;
-    item->f2 = f2;
-    item->box = new CBox(imageWidget, type);
-    item->box->setName(name);
-    compareList.append(item);
-    emit CustomBoxAppend(name, type, f1, f2);
-    layoutDiffBoxes();
-}
-
-void CustomTempMenu::removeDifference(int index)
-{
-    compare *item = compareList.takeAt(index);
-    item->box->close();
-    delete item->box;
-    delete item;
-    emit CustomBoxClose(qint8(index));
-}
-
-void CustomTempMenu::layoutDiffBoxes()
-{
-    for (int i = 0; i < compareList.size(); ++i) {
-        CBox *box = compareList.at(i)->box;
-        const int x = i < 4 ? 490 : 385;
-        int y = 60;
-        if (i != 0 && i != 4) {
-            const QRect previous = compareList.at(i - 1)->box->getPos();
-            y = previous.y() + previous.height() + 5;
-        }
-        box->setPos(x, y, 100, 80);
-        box->hide();
-    }
-}
-
-void CustomTempMenu::regainDiffTool(QString name)
-{
-    ++m_restoreDiffCalls;
-    bool valid = false;
-    DifferenceRules::restoredType(name, &valid);
-    if (valid && compareList.size() + m_pendingDiffs.size() < DifferenceRules::MaxItems)
-        m_pendingDiffs.append(name);
-    settleRestoredDifferences(m_restoreDiffCalls >= StateMachine::CustomTempMenuState::Slots);
-}
-
-// A restored difference becomes an item once both of its tools are back (a
-// difference may name a tool of a later slot). Until the restore has ended,
-// one that waits holds back those after it, so the items keep their saved
-// order; then whatever still lacks a tool, pairs a point with an area tool
-// or repeats a pair is dropped.
-void CustomTempMenu::settleRestoredDifferences(bool restoreEnded)
-{
-    while (!m_pendingDiffs.isEmpty()) {
-        const QString name = m_pendingDiffs.first();
-        const QString a = DifferenceRules::firstPart(name);
-        const QString b = DifferenceRules::secondPart(name);
-        const qint8 f1 = codeOfName(a);
-        const qint8 f2 = codeOfName(b);
-        bool repeated = false;
-        for (compare *item : qAsConst(compareList))
-            repeated = repeated || DifferenceRules::pairsTools(item->box->getName(), a, b);
-        const bool full = compareList.size() >= DifferenceRules::MaxItems;
-        if (f1 != 0 && f2 != 0) {
-            m_pendingDiffs.removeFirst();
-            if (!repeated && !full && DifferenceRules::canPair(m_codes, f1, f2))
-                addDifference(name, ToolCode::boxType(m_codes.kindOf(f2)), f1, f2);
-        } else if (restoreEnded || full) {
-            m_pendingDiffs.removeFirst();
-        } else {
-            break;
-        }
-    }
-}
-
 // ------------------------------------------------------------------- mouse
 
 void CustomTempMenu::mainMouseEvent(QEvent::Type type, QPoint *event, qint8 *flag)
@@ -858,121 +717,4 @@ void CustomTempMenu::ButtonPressSelect(qint8 row, qint8 *flag)
 {
     settleRestoredDifferences(true);
     m_interaction->selectRow(row, flag);
-}
-
-// ----------------------------------------------------------------- readout
-
-namespace {
-// A tool's values as the value list and the differences take them.
-struct Values
-{
-    float max;
-    float min;
-    float avg;
-};
-
-void placeMarkers(QLabel *maxLabel, QLabel *minLabel, const ToolReadout::AreaReading &r,
-                  const ToolReadout::Scale &scale)
-{
-    maxLabel->setVisible(r.covered());
-    minLabel->setVisible(r.covered());
-    if (!r.covered())
-        return;
-    maxLabel->setGeometry(ToolReadout::markerRect(r.maxCol, r.maxRow, scale));
-    minLabel->setGeometry(ToolReadout::markerRect(r.minCol, r.minRow, scale));
-}
-
-template <typename Record>
-void keep(Record *record, const ToolReadout::AreaReading &r)
-{
-    record->maxCol = r.maxCol;
-    record->maxRow = r.maxRow;
-    record->minCol = r.minCol;
-    record->minRow = r.minRow;
-    record->max = r.max;
-    record->min = r.min;
-    record->sum = r.sum;
-    record->count = r.count;
-}
-}
-
-// One readout pass. A tool that covers no pixel of the frame shows no value
-// (not a number, which the lists show as "--") and hides its markers.
-void CustomTempMenu::temperatureValueToLable()
-{
-    // The ticker waits for this pass: answer it however the pass ends.
-    struct Answer
-    {
-        QPointer<CustomThread> &ticker;
-        ~Answer()
-        {
-            if (ticker)
-                ticker->handOverDone();
-        }
-    } answer{ticker};
-
-    settleRestoredDifferences(true);
-    if (toolCount() == 0 || !temperatureData || !imageWidget)
-        return;
-    const ModelProfile &profile = modelProfile();
-    const ToolReadout::Frame frame{temperatureData, profile.sensorWidth, profile.sensorHeight};
-    const ToolReadout::Scale scale = ToolReadout::Scale::of(imageWidget->size(), frame);
-    QHash<QString, Values> values;
-
-    for (zoneType *record : qAsConst(zoneList)) {
-        const ToolReadout::AreaReading r = ToolReadout::rectangle(frame, scale, record->frame->geometry());
-        keep(record, r);
-        placeMarkers(record->maxLabel, record->minLabel, r, scale);
-        const Values v{r.maxValue(), r.minValue(), r.average()};
-        values.insert(record->nameLabel->text(), v);
-        customBox->setText(record->nameLabel->text(), v.max, v.min, v.avg);
-    }
-    for (dotType *record : qAsConst(dotList)) {
-        const ToolReadout::PointReading p = ToolReadout::point(frame, scale, record->dot->geometry());
-        record->col = p.col;
-        record->row = p.row;
-        record->value = p.value;
-        const Values v{p.valueOrNaN(), 0.0f, 0.0f};
-        values.insert(record->nameLabel->text(), v);
-        customBox->setText(record->nameLabel->text(), v.max, 0.0f, 0.0f);
-    }
-    for (lineType *record : qAsConst(lineList)) {
-        CustomLine *line = record->line;
-        line->setUnitTemp(*CF::GRTE_UnitTemp());
-        line->setLinePoint(scale.sx);
-        QList<lineP> pixels = line->board()->points();
-        const ToolReadout::AreaReading r = ToolReadout::line(frame, pixels, CustomLine::tempUnit);
-        line->board()->setPoints(pixels);
-        keep(record, r);
-        line->endLinePoint(r.maxValue(), r.minValue());
-        placeMarkers(record->maxLabel, record->minLabel, r, scale);
-        const Values v{r.maxValue(), r.minValue(), r.average()};
-        values.insert(record->nameLabel->text(), v);
-        customBox->setText(record->nameLabel->text(), v.max, v.min, v.avg);
-    }
-    for (roundType *record : qAsConst(roundList)) {
-        const ToolReadout::AreaReading r = ToolReadout::circle(frame, scale, record->frame->geometry());
-        keep(record, r);
-        placeMarkers(record->maxLabel, record->minLabel, r, scale);
-        const Values v{r.maxValue(), r.minValue(), r.average()};
-        values.insert(record->nameLabel->text(), v);
-        customBox->setText(record->nameLabel->text(), v.max, v.min, v.avg);
-    }
-
-    const qint8 unit = CF::TempConversion_S2f(*CF::GRTE_UnitTemp());
-    auto inUnit = [unit](float celsius) { return CF::TempConversion_C2FK_f2f(celsius, unit); };
-    for (int i = 0; i < compareList.size(); ++i) {
-        CBox *box = compareList.at(i)->box;
-        const QString name = box->getName();
-        if (name.isEmpty()) {
-            box->setText(0.0f, 0.0f, 0.0f);
-            emit CustomBoxSetText(qint8(i), 0.0f, 0.0f, 0.0f);
-            continue;
-        }
-        const Values a = values.value(DifferenceRules::firstPart(name), Values{0.0f, 0.0f, 0.0f});
-        const Values b = values.value(DifferenceRules::secondPart(name), Values{0.0f, 0.0f, 0.0f});
-        box->setText(std::fabs(a.max - b.max), std::fabs(a.min - b.min), std::fabs(a.avg - b.avg));
-        emit CustomBoxSetText(qint8(i), std::fabs(inUnit(a.max) - inUnit(b.max)),
-                              std::fabs(inUnit(a.min) - inUnit(b.min)), std::fabs(inUnit(a.avg) - inUnit(b.avg)));
-    }
 }

@@ -27,6 +27,10 @@ class ToolInteraction;
 // value boxes and difference items, answers the window's and the writers'
 // questions about them, and runs the ticker that paces the readout.
 //
+// Its implementation is split by concern: customtempmenu.cpp (creation,
+// restore, queries, layout, deletion, mouse entry), customtempmenu_differences.cpp
+// and customtempmenu_readout.cpp; the mouse rules are ToolInteraction's.
+//
 // The window's slots CustomAppend, CustomRow, CustomSize, CustomShow,
 // CustomClose, CustomSetText, CustomDiffAppend, CustomDiffClose and
 // CustomDiffSetText, and its signals on_customDiff_clicked() and
@@ -111,8 +115,8 @@ private:
     qint8 codeOfName(const QString &name) const;
     QRect frameGeometry(qint8 code) const;
 
-    void removeFrameTool(QList<zoneType *> &list, int index);
-    void removeFrameTool(QList<roundType *> &list, int index);
+    template <typename Record>
+    void removeFrameTool(QList<Record *> &list, int index, ToolKind kind);
     void removeLine();
     void removePoint(int index);
     void toolRemoved(ToolKind kind, int index);

@@ -205,12 +205,13 @@ void TestImageTransformation::matchesPlainRenderer_data()
             QTest::addRow("%s, mode %d", frames[frame], mode)
                     << frame << mode << up << down << false << false << (mode + frame) % 7;
         }
-        QTest::addRow("%s, mode 2 up follows", frames[frame]) << frame << 2 << up << down << true << false << 1;
-        QTest::addRow("%s, mode 3 down follows", frames[frame]) << frame << 3 << up << down << false << true << 2;
-        QTest::addRow("%s, mode 4 ignores follows", frames[frame]) << frame << 4 << up << down << true << true << 6;
-        QTest::addRow("%s, mode 5 equal thresholds", frames[frame]) << frame << 5 << up << up << false << false << 5;
-        QTest::addRow("%s, mode 4 equal thresholds", frames[frame]) << frame << 4 << down << down << false << false << 0;
-        QTest::addRow("%s, mode 5 band beyond the frame", frame == 0 ? "warm object" : frames[frame])
+        const char *name = frames[frame];
+        QTest::addRow("%s, mode 2 up follows", name) << frame << 2 << up << down << true << false << 1;
+        QTest::addRow("%s, mode 3 down follows", name) << frame << 3 << up << down << false << true << 2;
+        QTest::addRow("%s, mode 4 ignores follows", name) << frame << 4 << up << down << true << true << 6;
+        QTest::addRow("%s, mode 5 equal thresholds", name) << frame << 5 << up << up << false << false << 5;
+        QTest::addRow("%s, mode 4 equal thresholds", name) << frame << 4 << down << down << false << false << 0;
+        QTest::addRow("%s, mode 5 band beyond the frame", name)
                 << frame << 5 << up + 100.0f << up + 50.0f << false << false << 3;
     }
 }
@@ -243,9 +244,12 @@ void TestImageTransformation::matchesPlainRenderer()
     plainRender(f.raw.data(), f.temperatures.data(), W, H, plain.data(), &plainStats, settings);
     QVERIFY(std::memcmp(&stats, &plainStats, sizeof stats) == 0);
     for (int i = 0; i < N; ++i) {
-        if (!(fast[std::size_t(i)] == plain[std::size_t(i)]))
-            QFAIL(qPrintable(QStringLiteral("pixel %1: %2, plain %3").arg(i)
-                                     .arg(describe(fast[std::size_t(i)]).constData(), describe(plain[std::size_t(i)]).constData())));
+        const imageType_real_T &got = fast[std::size_t(i)], &want = plain[std::size_t(i)];
+        if (!(got == want)) {
+            QFAIL(qPrintable(QStringLiteral("pixel %1: %2, plain %3")
+                                     .arg(i)
+                                     .arg(describe(got).constData(), describe(want).constData())));
+        }
     }
 }
 

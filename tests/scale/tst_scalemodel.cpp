@@ -804,8 +804,9 @@ void TestScaleModel::recordValuesBoundedToBar()
     QCOMPARE(n.scaleTop(), 400.0f);
     QCOMPARE(n.scaleBottom(), -40.0f);
     ScaleModel k = bar();
-    QCOMPARE(texts(k.restore(record(2, 80.0f, 10.0f, 100.0f, 0.0f))), QStringList{"(2, 80, 0, 1, 0)"});
+    QCOMPARE(texts(k.restore(record(2, 80.0f, -500.0f, 100.0f, 0.0f))), QStringList{"(2, 80, 0, 1, 0)"});
     QCOMPARE(k.scaleTop(), 100.0f); // ends in order
+    QCOMPARE(k.lowerThreshold(), -500.0f); // unused in mode 2: kept as saved
 }
 
 QTEST_GUILESS_MAIN(TestScaleModel)

@@ -4,6 +4,7 @@
 #include "picturefixture.h"
 #include "testenvironment.h"
 
+#include <QDebug>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMouseEvent>
@@ -186,6 +187,8 @@ void TestScaleWindow::draggedArrowChangesPictureAndIsSavedWithIt()
     m_window->loadImageAnalysis(path);
     StateMachine::ColorScaleState reopened;
     m_bar->getStateMachineIF(reopened);
+    qDebug() << saved.mode << saved.upperArrow << saved.upperArrowText << saved.upperShade << saved.lowerArrow << saved.lowerArrowText << saved.lowerShade << saved.colorBar << saved.upperThreshold << saved.lowerThreshold << saved.scaleBottom << saved.scaleTop;
+    qDebug() << reopened.mode << reopened.upperArrow << reopened.upperArrowText << reopened.upperShade << reopened.lowerArrow << reopened.lowerArrowText << reopened.lowerShade << reopened.colorBar << reopened.upperThreshold << reopened.lowerThreshold << reopened.scaleBottom << reopened.scaleTop;
     QVERIFY(sameRecord(reopened, saved));
     QCOMPARE(m_bar->model().mode(), qint8(2));
     QCOMPARE(m_bar->model().upperThreshold(), threshold);

@@ -217,8 +217,8 @@ void TestImageAnalysisThread::settingsSlotsStoreTheirValues()
     QCOMPARE(thread.settings().max, 1.0f);
     // Reached by signature as the window connects the palette menu to it.
     const QMetaObject *meta = thread.metaObject();
-    QVERIFY(meta->indexOfSlot(QMetaObject::normalizedSignature("updateColorIndex(unsigned char)")) >= 0);
-    QVERIFY(meta->indexOfSlot(QMetaObject::normalizedSignature("changeSeekMaxMin(qint8,float,float,bool,bool)")) >= 0);
+    for (const char *slot : {"updateColorIndex(unsigned char)", "changeSeekMaxMin(qint8,float,float,bool,bool)"})
+        QVERIFY(meta->indexOfSlot(QMetaObject::normalizedSignature(slot)) >= 0);
     QVERIFY(QMetaObject::invokeMethod(&thread, "updateColorIndex", Q_ARG(uchar, 3)));
     QCOMPARE(int(thread.settings().colorIndex), 3);
     thread.setUnitCode(2);

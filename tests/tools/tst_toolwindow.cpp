@@ -4,8 +4,6 @@
 // also at another window size.
 #include "imageanalysis.h"
 #include "lineboard.h"
-#include "pictureloader.h"
-#include <QDebug>
 #include "picturefixture.h"
 #include "testenvironment.h"
 #include "tooltests.h"
@@ -151,7 +149,6 @@ ImageAnalysis *TestToolWindow::openWindow(const QString &path)
     QCoreApplication::processEvents();
     m_window->loadImageName(path);
     m_window->loadImageAnalysis(path);
-    { LoadedPicture pic; PictureStatus st = LoadedPicture::load(path, 76800, &pic); qDebug() << "DBG" << st.ok() << st.message() << pic.editState.customTempMenuState.name[0]; }
     QTest::qWait(50);
     return m_window;
 }
@@ -239,6 +236,8 @@ void TestToolWindow::seventhToolIsRefused()
     for (uchar kind : {1, 1, 2, 3, 3, 4})
         request(kind);
     QCOMPARE(rowNames("listWidget_Cus"), (QStringList{"R1", "R2", "L1", "P1", "P2", "C1"}));
+    // The tool bar stays in view after each request.
+    QVERIFY(m_window->findChild<QWidget *>(QStringLiteral("menu"))->isVisible());
     QString title, text;
     whenModal<QMessageBox>(m_scope, [&](QMessageBox *box) {
         title = box->windowTitle();

@@ -136,14 +136,19 @@ void filterQuenEightBit(const quint16 *raw, int width, int height, uint rawMax, 
     const quint8 *scale = table.data();
     const int lowest = range.first;
     constexpr int Tile = 16;
-    for (int c0 = 0; c0 < width; c0 += Tile) {
-        const int c1 = std::min(width, c0 + Tile);
+    int c0 = 0;
+    for (; c0 + Tile <= width; c0 += Tile) {
         for (int r = 0; r < height; ++r) {
-            const quint16 *row = raw + std::size_t(r) * width;
-            for (int c = c0; c < c1; ++c)
-                g[std::size_t(c) * height + r] = scale[row[c] - lowest];
+            const quint16 *row = raw + std::size_t(r) * width + c0;
+            quint8 *column = g + std::size_t(c0) * height + r;
+#pragma GCC unroll 16
+            for (int c = 0; c < Tile; ++c)
+                column[std::size_t(c) * height] = scale[row[c] - lowest];
         }
     }
+    for (int r = 0; r < height; ++r)
+        for (int c = c0; c < width; ++c)
+            g[std::size_t(c) * height + r] = scale[raw[std::size_t(r) * width + c] - lowest];
 }
 
 namespace {
@@ -286,14 +291,22 @@ struct ScreenSums
         const Floats a = Floats{} + float(Ka), b = Floats{} + float(Kb), c = Floats{} + float(Kc);
         const Floats d = Floats{} + float(Kd), e = Floats{} + float(Ke), f = Floats{} + float(Kf);
         const int last = height - 7;
-        for (int r0 = 5; r0 <= last; r0 += FloatLanes) {
-            const int r = std::min(r0, last - FloatLanes + 1);
+        auto group = [&](int r) {
             const Floats far = loadFloats(v + r - 2) + loadFloats(v + r + 2);
             const Floats near = loadFloats(v + r - 1) + loadFloats(v + r + 1);
             const Floats mid = loadFloats(v + r);
             storeFloats(&outer[std::size_t(r)], a * far + b * near + c * mid);
             storeFloats(&inner[std::size_t(r)], b * far + d * near + e * mid);
             storeFloats(&centre[std::size_t(r)], c * far + e * near + f * mid);
+        };
+        int r = 5;
+        for (; r + FloatLanes - 1 <= last; r += FloatLanes)
+            group(r);
+        for (; r <= last; ++r) {
+            const float far = v[r - 2] + v[r + 2], near = v[r - 1] + v[r + 1], mid = v[r];
+            outer[std::size_t(r)] = float(Ka) * far + float(Kb) * near + float(Kc) * mid;
+            inner[std::size_t(r)] = float(Kb) * far + float(Kd) * near + float(Ke) * mid;
+            centre[std::size_t(r)] = float(Kc) * far + float(Ke) * near + float(Kf) * mid;
         }
     }
 };
@@ -318,16 +331,6 @@ FilterWork &workOfThisThread(int width, int height)
     return work;
 }
 
-} // namespace
-
-void filterQuen(quint16 *raw, uint rawMax, uint rawMin, float *detail)
-{
-    const ModelProfile &profile = modelProfile();
-    filterQuenSized(raw, profile.sensorWidth, profile.sensorHeight, rawMax, rawMin, detail);
-}
-
-namespace {
-
 // Where the layer goes: column-ordered floats with every interior value
 // written, or row-ordered bytes of which only the nonzero values are.
 struct ColumnFloats
@@ -335,7 +338,10 @@ struct ColumnFloats
     float *detail;
     int height;
 
-    void zeros(int column, int row) { storeFloats(detail + std::size_t(column) * height + row, Floats{}); }
+    void zeros(int column, int row)
+    {
+        storeFloats(detail + std::size_t(column) * height + row, Floats{});
+    }
     void put(int column, int row, float d) { detail[std::size_t(column) * height + row] = d; }
 };
 
@@ -400,9 +406,7 @@ void detailLayer(const quint16 *raw, int width, int height, uint rawMax, uint ra
         const float *centre2 = ring[c % 5].centre.data();
         const float *inner3 = ring[(c + 1) % 5].inner.data();
         const float *outer4 = ring[(c + 2) % 5].outer.data();
-        for (int r0 = 5; r0 <= lastInterior; r0 += FloatLanes) {
-            // The last group overlaps the one before instead of running past the interior.
-            const int r = std::min(r0, lastInterior - FloatLanes + 1);
+        auto screenGroup = [&](int r) {
             const Floats screen = (loadFloats(outer0 + r) + loadFloats(outer4 + r))
                     + (loadFloats(inner1 + r) + loadFloats(inner3 + r)) + loadFloats(centre2 + r);
             const Ints reaches = screen >= threshold;
@@ -410,16 +414,31 @@ void detailLayer(const quint16 *raw, int width, int height, uint rawMax, uint ra
             std::memcpy(any, &reaches, sizeof any);
             if ((any[0] | any[1]) == 0) {
                 sink.zeros(c, r);
-                continue;
+                return;
             }
             // Rarely more than one of the four: exactly, one by one.
-            for (int lane = 0; lane < FloatLanes; ++lane)
-                sink.put(c, r + lane, reaches[lane] ? detailOf(kernelSum(median, height, r + lane, c)) : 0.0f);
+            for (int lane = 0; lane < FloatLanes; ++lane) {
+                const int row = r + lane;
+                sink.put(c, row, reaches[lane] ? detailOf(kernelSum(median, height, row, c)) : 0.0f);
+            }
+        };
+        int r = 5;
+        for (; r + FloatLanes - 1 <= lastInterior; r += FloatLanes)
+            screenGroup(r);
+        for (; r <= lastInterior; ++r) {
+            const float screen = (outer0[r] + outer4[r]) + (inner1[r] + inner3[r]) + centre2[r];
+            sink.put(c, r, screen < ScreenThreshold ? 0.0f : detailOf(kernelSum(median, height, r, c)));
         }
     }
 }
 
 } // namespace
+
+void filterQuen(quint16 *raw, uint rawMax, uint rawMin, float *detail)
+{
+    const ModelProfile &profile = modelProfile();
+    filterQuenSized(raw, profile.sensorWidth, profile.sensorHeight, rawMax, rawMin, detail);
+}
 
 void filterQuenSized(const quint16 *raw, int width, int height, uint rawMax, uint rawMin,
                      float *detail)

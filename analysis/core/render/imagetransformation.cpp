@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -80,7 +80,7 @@ int baseOf(float agc)
 }
 
 // Colours by source and by base value less detail (the fade is in the
-// index), as RGB bytes in the low three bytes of a word in memory order.
+// index), each a word whose first three bytes in memory are r, g, b.
 struct ColourTable
 {
     quint32 colour[4][256];
@@ -296,17 +296,20 @@ void ImageTransFormation::imageConversion(quint16 *raw, float *temperatures, ima
     const quint16 *entries = table.entry.data();
     const quint32 *colour = colours.colour[0];
     auto *bytes = reinterpret_cast<quint8 *>(out);
-    for (int i = 0; i < n; ++i) {
+    auto colourAt = [&](int i) {
         const quint16 entry = entries[raw[i] - table.lowest];
-        const int base = entry & 0xFF;
-        const int t = detail[i];
-        const int b = t <= base ? base - t : 0;
-        const quint32 pixel = colour[(entry & 0xFF00) + b];
-        // Four bytes at once; the fourth is the next pixel's first and is
-        // written again with it. The last pixel has no next one.
-        if (i + 1 < n)
-            std::memcpy(bytes + 3 * std::size_t(i), &pixel, 4);
-        else
-            std::memcpy(bytes + 3 * std::size_t(i), &pixel, 3);
+        const int b = std::max((entry & 0xFF) - int(detail[i]), 0);
+        return colour[(entry & 0xFF00) + b];
+    };
+    // Four bytes at once; the fourth is the next pixel's first and is written
+    // again with it. The last pixel has no next one.
+#pragma GCC unroll 4
+    for (int i = 0; i + 1 < n; ++i) {
+        const quint32 pixel = colourAt(i);
+        std::memcpy(bytes + 3 * std::size_t(i), &pixel, 4);
+    }
+    if (n > 0) {
+        const quint32 pixel = colourAt(n - 1);
+        std::memcpy(bytes + 3 * std::size_t(n - 1), &pixel, 3);
     }
 }

@@ -643,8 +643,9 @@ void ScaleModel::fillState(StateMachine::ColorScaleState &css) const
 
 // A record comes from a file and may hold anything. Its rectangles are kept
 // within the bar, its temperatures finite, the ends in order (and on the
-// manual range in the manual mode) and the thresholds on the scale, so the
-// layout and the renderer only ever see positions and values the bar can show.
+// manual range in the manual mode) and the thresholds its mode uses on the
+// scale, so the layout and the renderer only ever see positions and values
+// the bar can show.
 StateMachine::ColorScaleState ScaleModel::bounded(const StateMachine::ColorScaleState &css) const
 {
     StateMachine::ColorScaleState c = css;
@@ -670,8 +671,11 @@ StateMachine::ColorScaleState ScaleModel::bounded(const StateMachine::ColorScale
     }
     if (c.scaleBottom > c.scaleTop)
         std::swap(c.scaleBottom, c.scaleTop);
-    c.upperThreshold = std::clamp(c.upperThreshold, c.scaleBottom, c.scaleTop);
-    c.lowerThreshold = std::clamp(c.lowerThreshold, c.scaleBottom, c.scaleTop);
+    // A threshold the mode does not use is kept as it was saved.
+    if (c.mode == 2 || c.mode == 4 || c.mode == 5)
+        c.upperThreshold = std::clamp(c.upperThreshold, c.scaleBottom, c.scaleTop);
+    if (c.mode == 3 || c.mode == 4 || c.mode == 5)
+        c.lowerThreshold = std::clamp(c.lowerThreshold, c.scaleBottom, c.scaleTop);
     return c;
 }
 
