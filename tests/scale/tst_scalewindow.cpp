@@ -4,7 +4,6 @@
 #include "picturefixture.h"
 #include "testenvironment.h"
 
-#include <QDebug>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMouseEvent>
@@ -43,6 +42,17 @@ void sendMouse(QWidget *target, QEvent::Type type, QPoint pos)
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, pos, target->mapToGlobal(pos), button, held, Qt::NoModifier);
     QApplication::sendEvent(target, &event);
+}
+
+QString describe(const StateMachine::ColorScaleState &c)
+{
+    QString out = QStringLiteral("mode %1").arg(int(c.mode));
+    for (const QRect &r : {c.upperArrow, c.upperArrowText, c.upperShade, c.lowerArrow, c.lowerArrowText,
+                           c.lowerShade, c.colorBar})
+        out += QStringLiteral(" (%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    for (float v : {c.upperThreshold, c.lowerThreshold, c.scaleBottom, c.scaleTop})
+        out += QLatin1Char(' ') + QString::number(double(v));
+    return out;
 }
 
 bool sameRecord(const StateMachine::ColorScaleState &a, const StateMachine::ColorScaleState &b)
@@ -187,9 +197,8 @@ void TestScaleWindow::draggedArrowChangesPictureAndIsSavedWithIt()
     m_window->loadImageAnalysis(path);
     StateMachine::ColorScaleState reopened;
     m_bar->getStateMachineIF(reopened);
-    qDebug() << saved.mode << saved.upperArrow << saved.upperArrowText << saved.upperShade << saved.lowerArrow << saved.lowerArrowText << saved.lowerShade << saved.colorBar << saved.upperThreshold << saved.lowerThreshold << saved.scaleBottom << saved.scaleTop;
-    qDebug() << reopened.mode << reopened.upperArrow << reopened.upperArrowText << reopened.upperShade << reopened.lowerArrow << reopened.lowerArrowText << reopened.lowerShade << reopened.colorBar << reopened.upperThreshold << reopened.lowerThreshold << reopened.scaleBottom << reopened.scaleTop;
-    QVERIFY(sameRecord(reopened, saved));
+    QVERIFY2(sameRecord(reopened, saved),
+             qPrintable(describe(saved) + QStringLiteral(" saved, reopened as ") + describe(reopened)));
     QCOMPARE(m_bar->model().mode(), qint8(2));
     QCOMPARE(m_bar->model().upperThreshold(), threshold);
 
