@@ -126,11 +126,6 @@ void TestMenuIndex::packMarkerFlags()
     QFETCH(int, packed);
 
     QCOMPARE(int(MenuIndex::packMarkerFlags(centre, maximum, minimum, valueText)), packed);
-    // And back: the window restores the flags from the stored word bit by bit.
-    QCOMPARE(int(MenuIndex::markerFlagFromPacked(packed, 0)), centre);
-    QCOMPARE(int(MenuIndex::markerFlagFromPacked(packed, 1)), maximum);
-    QCOMPARE(int(MenuIndex::markerFlagFromPacked(packed, 2)), minimum);
-    QCOMPARE(int(MenuIndex::markerFlagFromPacked(packed, 3)), valueText);
 }
 
 void TestMenuIndex::onlyExactlyOneTurnsAMarkerOn_data()

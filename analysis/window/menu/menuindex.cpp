@@ -70,13 +70,6 @@ quint8 packMarkerFlags(quint8 centre, quint8 maximum, quint8 minimum, quint8 val
     return quint8(centre * 8 + maximum * 4 + minimum * 2 + valueText);
 }
 
-quint8 markerFlagFromPacked(int packed, int option)
-{
-    if (option < 0 || option >= MarkerCount)
-        return 0;
-    return quint8((packed >> (3 - option)) & 1);
-}
-
 quint16 fusionDistance(quint16 centimetres)
 {
     if (centimetres > FusionDistanceMax)

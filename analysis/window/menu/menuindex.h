@@ -79,8 +79,6 @@ inline quint8 markerFlagOf(qint8 argument) { return argument == 1 ? 1 : 0; }
 // Bit 3 centre, bit 2 maximum, bit 1 minimum, bit 0 value text (0 to 15):
 // the form of the marker-flags word in the picture file.
 quint8 packMarkerFlags(quint8 centre, quint8 maximum, quint8 minimum, quint8 valueText);
-// The flag of option (0 to 3) in packed flags.
-quint8 markerFlagFromPacked(int packed, int option);
 
 // Fusion needs the object between 15 cm and 400 cm away: the parallax table
 // covers no other distance.
