@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <limits>
+
 // The value lists' row panels: building, finding, removing, filling and
 // marking rows, with the record list kept in step with the list widget.
 class TestValueList : public QObject
@@ -27,6 +29,7 @@ private slots:
     void toolValues_data();
     void toolValues();
     void toolValuesForAnUnknownNameChangeNothing();
+    void toolCoveringNoPixelShowsNoValue();
     void closingTheCurrentRowMakesRowZeroCurrent();
     void closingAnotherRowKeepsTheCurrentItem();
     void closingAnUnknownNameChangesNothing();
@@ -187,6 +190,21 @@ void TestValueList::toolValuesForAnUnknownNameChangeNothing()
     QCOMPARE(row(0)->maxLabel->text(), QStringLiteral("35.3"));
     QCOMPARE(row(0)->minLabel->text(), QStringLiteral("31.9"));
     QCOMPARE(row(0)->avgLabel->text(), QStringLiteral("33.6"));
+}
+
+void TestValueList::toolCoveringNoPixelShowsNoValue()
+{
+    const float none = std::numeric_limits<float>::quiet_NaN();
+    ValueList::appendRow(list, rows, "R1");
+    Custom *diff = ValueList::appendRow(list, rows, "R1&R2");
+    diff->t = 0;
+    ValueList::setToolRowValues(rows, "R1", none, none, none, QStringLiteral("℉"));
+    ValueList::setDifferenceRowValues(rows, 1, none, none, none);
+    for (Custom *r : qAsConst(rows)) {
+        QCOMPARE(r->maxLabel->text(), QStringLiteral("--"));
+        QCOMPARE(r->minLabel->text(), QStringLiteral("--"));
+        QCOMPARE(r->avgLabel->text(), QStringLiteral("--"));
+    }
 }
 
 void TestValueList::closingTheCurrentRowMakesRowZeroCurrent()

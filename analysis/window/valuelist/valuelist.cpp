@@ -2,6 +2,8 @@
 
 #include "cf.h"
 
+#include <cmath>
+
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -169,18 +171,32 @@ void closeToolRow(QListWidget *list, QList<Custom *> &rows, const QString &name)
     removeRow(list, rows, index);
 }
 
+namespace {
+
+// A tool that covers no pixel reports NaN: it shows no value until it does.
+QString valueText(float celsius, const QString &unitText)
+{
+    return std::isnan(celsius) ? QStringLiteral("--") : CF::TempConversion_C2FK_fs2s(celsius, unitText);
+}
+
+QString differenceText(float value)
+{
+    return std::isnan(value) ? QStringLiteral("--") : QString::number(value, 'f', 1);
+}
+
+} // namespace
+
 void setToolRowValues(const QList<Custom *> &rows, const QString &name, float maxt, float mint,
                       float avgt, const QString &unitText)
 {
     const int index = findRow(rows, name);
     if (index < 0)
         return;
-    const QString maxText = CF::TempConversion_C2FK_fs2s(maxt, unitText);
+    const QString maxText = valueText(maxt, unitText);
     if (name.contains(QLatin1Char('P')))
         setTexts(rows.at(index), maxText, maxText, maxText);
     else
-        setTexts(rows.at(index), maxText, CF::TempConversion_C2FK_fs2s(mint, unitText),
-                 CF::TempConversion_C2FK_fs2s(avgt, unitText));
+        setTexts(rows.at(index), maxText, valueText(mint, unitText), valueText(avgt, unitText));
 }
 
 void showToolRow(QListWidget *list, const QList<Custom *> &rows, const QString &name)
@@ -202,11 +218,11 @@ void setDifferenceRowValues(const QList<Custom *> &rows, int index, float maxt, 
     if (index < 0 || index >= rows.size())
         return;
     Custom *row = rows.at(index);
-    const QString maxText = QString::number(maxt, 'f', 1);
+    const QString maxText = differenceText(maxt);
     if (row->t == 1)
         setTexts(row, maxText, maxText, maxText);
     else if (row->t == 0)
-        setTexts(row, maxText, QString::number(mint, 'f', 1), QString::number(avgt, 'f', 1));
+        setTexts(row, maxText, differenceText(mint), differenceText(avgt));
 }
 
 } // namespace ValueList
