@@ -11,7 +11,6 @@
 #include "picturereader.h"
 #include "recordstate.h"
 #include "restoredimage.h"
-#include "temperatureframe.h"
 #include "ui_imageanalysis.h"
 
 #include <QCoreApplication>
@@ -24,7 +23,7 @@
 // state, composing every rendered frame with the visible photo by image mode,
 // the 4:3 picture area, and the inputs that change the composition or the
 // temperatures. The arithmetic lives in display/ (DisplayGeometry,
-// ImageComposition, RestoredImage, TemperatureFrame).
+// ImageComposition, RestoredImage).
 //
 // The crop offsets (cropY first, cropX second) are kept in pixels of the
 // scaled visible photo, the unit the composition cuts in; the picture file
@@ -56,6 +55,7 @@ void ImageAnalysis::loadImageAnalysis(QString path)
         return;
     }
 
+    const QString previous = imagePath;
     imagePath = path;
     folderPC_message(path);
 
@@ -67,10 +67,20 @@ void ImageAnalysis::loadImageAnalysis(QString path)
     visibleCrop = QImage();
     ui->Display->clear();
 
-    imageAnalysisThread->loadImageAnalysis(path, &redackOffset, &visiblePhoto, &imageRedackState);
+    if (!imageAnalysisThread->loadImageAnalysis(path, &redackOffset, &visiblePhoto, &imageRedackState)) {
+        // Changed since it was checked: the reader took nothing of it, and the
+        // previous picture goes on.
+        imagePath = previous;
+        folderPC_message(previous);
+        QMessageBox::critical(this, tr("图片读取"), PictureStatus(PictureStatus::ReadFailed).message(),
+                              QMessageBox::Ok);
+        return;
+    }
     // The reader starts the worker before the temperature frame follows the
     // new base frame: stop it for that, drop whatever it has queued, and
-    // start it again on consistent frames.
+    // start it again on consistent frames. The only queued calls that reach
+    // the window and the colour-scale bar are the worker's; another one must
+    // not be queued to them across an open.
     imageAnalysisThread->closeThread();
     imageAnalysisThread->wait(WorkerPassMs);
     emissivity = float(ui->emissivityV->value());

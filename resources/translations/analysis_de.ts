@@ -24,35 +24,35 @@
     </message>
     <message>
         <source>另存</source>
-        <translation>Speichern unter</translation>
+        <translation>Kopie</translation>
     </message>
     <message>
         <source>导出PDF</source>
-        <translation>PDF exportieren</translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>180翻转</source>
-        <translation>180° drehen</translation>
+        <translation>Drehen</translation>
     </message>
     <message>
         <source>水平对调</source>
-        <translation>Horizontal spiegeln</translation>
+        <translation>Spiegeln</translation>
     </message>
     <message>
         <source>复原</source>
-        <translation>Zurücksetzen</translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>恢复</source>
-        <translation>Rückgängig</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>图片名称</source>
-        <translation>Bildname</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>文件大小</source>
-        <translation>Dateigröße</translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>红外分辨率</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>拍摄时间</source>
-        <translation>Aufgenommen</translation>
+        <translation>Aufnahme</translation>
     </message>
     <message>
         <source>修改时间</source>
@@ -170,20 +170,28 @@
         <source>AVG:</source>
         <translation>MITTEL:</translation>
     </message>
+    <message>
+        <source>%1 已存在。要替换它吗?</source>
+        <translation>%1 ist bereits vorhanden. Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>文件写入失败!</source>
+        <translation>Die Datei konnte nicht geschrieben werden!</translation>
+    </message>
 </context>
 <context>
     <name>MenuAnalysis</name>
     <message>
         <source>标记工具</source>
-        <translation>Markierungen</translation>
+        <translation>Marker</translation>
     </message>
     <message>
         <source>图像模式</source>
-        <translation>Bildmodus</translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>色板切换</source>
-        <translation>Farbpalette</translation>
+        <translation>Palette</translation>
     </message>
     <message>
         <source>测温工具</source>
@@ -191,7 +199,7 @@
     </message>
     <message>
         <source>色条工具</source>
-        <translation>Farbskala</translation>
+        <translation>Skala</translation>
     </message>
 </context>
 <context>

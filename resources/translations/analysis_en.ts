@@ -28,15 +28,15 @@
     </message>
     <message>
         <source>导出PDF</source>
-        <translation>Export PDF</translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>180翻转</source>
-        <translation>Rotate 180°</translation>
+        <translation>Turn 180°</translation>
     </message>
     <message>
         <source>水平对调</source>
-        <translation>Flip horizontal</translation>
+        <translation>Mirror</translation>
     </message>
     <message>
         <source>复原</source>
@@ -48,11 +48,11 @@
     </message>
     <message>
         <source>图片名称</source>
-        <translation>Picture name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>文件大小</source>
-        <translation>File size</translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>红外分辨率</source>
@@ -170,6 +170,14 @@
         <source>AVG:</source>
         <translation>AVG:</translation>
     </message>
+    <message>
+        <source>%1 已存在。要替换它吗?</source>
+        <translation>%1 already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>文件写入失败!</source>
+        <translation>Writing the file failed!</translation>
+    </message>
 </context>
 <context>
     <name>MenuAnalysis</name>
@@ -179,7 +187,7 @@
     </message>
     <message>
         <source>图像模式</source>
-        <translation>Image mode</translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>色板切换</source>
@@ -191,7 +199,7 @@
     </message>
     <message>
         <source>色条工具</source>
-        <translation>Colour scale</translation>
+        <translation>Scale</translation>
     </message>
 </context>
 <context>

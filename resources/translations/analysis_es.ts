@@ -24,23 +24,23 @@
     </message>
     <message>
         <source>另存</source>
-        <translation>Guardar como</translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>导出PDF</source>
-        <translation>Exportar PDF</translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>180翻转</source>
-        <translation>Girar 180°</translation>
+        <translation>Girar</translation>
     </message>
     <message>
         <source>水平对调</source>
-        <translation>Voltear horizontal</translation>
+        <translation>Espejo</translation>
     </message>
     <message>
         <source>复原</source>
-        <translation>Restablecer</translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>恢复</source>
@@ -48,23 +48,23 @@
     </message>
     <message>
         <source>图片名称</source>
-        <translation>Nombre de imagen</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>文件大小</source>
-        <translation>Tamaño de archivo</translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>红外分辨率</source>
-        <translation>Resolución IR</translation>
+        <translation>Resolución</translation>
     </message>
     <message>
         <source>拍摄时间</source>
-        <translation>Capturada</translation>
+        <translation>Tomada</translation>
     </message>
     <message>
         <source>修改时间</source>
-        <translation>Modificada</translation>
+        <translation>Editada</translation>
     </message>
     <message>
         <source>备注：</source>
@@ -170,16 +170,24 @@
         <source>AVG:</source>
         <translation>PROM:</translation>
     </message>
+    <message>
+        <source>%1 已存在。要替换它吗?</source>
+        <translation>%1 ya existe. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>文件写入失败!</source>
+        <translation>¡No se pudo escribir el archivo!</translation>
+    </message>
 </context>
 <context>
     <name>MenuAnalysis</name>
     <message>
         <source>标记工具</source>
-        <translation>Marcadores</translation>
+        <translation>Marcas</translation>
     </message>
     <message>
         <source>图像模式</source>
-        <translation>Modo de imagen</translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>色板切换</source>
@@ -187,11 +195,11 @@
     </message>
     <message>
         <source>测温工具</source>
-        <translation>Medición</translation>
+        <translation>Medir</translation>
     </message>
     <message>
         <source>色条工具</source>
-        <translation>Escala de color</translation>
+        <translation>Escala</translation>
     </message>
 </context>
 <context>

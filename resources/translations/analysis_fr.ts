@@ -24,23 +24,23 @@
     </message>
     <message>
         <source>另存</source>
-        <translation>Enregistrer sous</translation>
+        <translation>Copie</translation>
     </message>
     <message>
         <source>导出PDF</source>
-        <translation>Exporter PDF</translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>180翻转</source>
-        <translation>Pivoter 180°</translation>
+        <translation>Pivoter</translation>
     </message>
     <message>
         <source>水平对调</source>
-        <translation>Miroir horizontal</translation>
+        <translation>Miroir</translation>
     </message>
     <message>
         <source>复原</source>
-        <translation>Réinitialiser</translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>恢复</source>
@@ -48,19 +48,19 @@
     </message>
     <message>
         <source>图片名称</source>
-        <translation>Nom de l'image</translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>文件大小</source>
-        <translation>Taille du fichier</translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>红外分辨率</source>
-        <translation>Résolution IR</translation>
+        <translation>Résolution</translation>
     </message>
     <message>
         <source>拍摄时间</source>
-        <translation>Prise de vue</translation>
+        <translation>Prise le</translation>
     </message>
     <message>
         <source>修改时间</source>
@@ -170,6 +170,14 @@
         <source>AVG:</source>
         <translation>MOY :</translation>
     </message>
+    <message>
+        <source>%1 已存在。要替换它吗?</source>
+        <translation>%1 existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>文件写入失败!</source>
+        <translation>Échec de l'écriture du fichier !</translation>
+    </message>
 </context>
 <context>
     <name>MenuAnalysis</name>
@@ -179,7 +187,7 @@
     </message>
     <message>
         <source>图像模式</source>
-        <translation>Mode d'image</translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>色板切换</source>
@@ -191,7 +199,7 @@
     </message>
     <message>
         <source>色条工具</source>
-        <translation>Échelle de couleurs</translation>
+        <translation>Échelle</translation>
     </message>
 </context>
 <context>

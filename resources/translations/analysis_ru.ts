@@ -24,15 +24,15 @@
     </message>
     <message>
         <source>另存</source>
-        <translation>Сохранить как</translation>
+        <translation>Копия</translation>
     </message>
     <message>
         <source>导出PDF</source>
-        <translation>Экспорт PDF</translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>180翻转</source>
-        <translation>Повернуть 180°</translation>
+        <translation>Поворот</translation>
     </message>
     <message>
         <source>水平对调</source>
@@ -48,19 +48,19 @@
     </message>
     <message>
         <source>图片名称</source>
-        <translation>Имя снимка</translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>文件大小</source>
-        <translation>Размер файла</translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>红外分辨率</source>
-        <translation>ИК-разрешение</translation>
+        <translation>Разрешение</translation>
     </message>
     <message>
         <source>拍摄时间</source>
-        <translation>Время съёмки</translation>
+        <translation>Съёмка</translation>
     </message>
     <message>
         <source>修改时间</source>
@@ -170,6 +170,14 @@
         <source>AVG:</source>
         <translation>СРЕД:</translation>
     </message>
+    <message>
+        <source>%1 已存在。要替换它吗?</source>
+        <translation>%1 уже существует. Заменить его?</translation>
+    </message>
+    <message>
+        <source>文件写入失败!</source>
+        <translation>Не удалось записать файл!</translation>
+    </message>
 </context>
 <context>
     <name>MenuAnalysis</name>
@@ -179,7 +187,7 @@
     </message>
     <message>
         <source>图像模式</source>
-        <translation>Режим изображения</translation>
+        <translation>Режим</translation>
     </message>
     <message>
         <source>色板切换</source>
@@ -187,11 +195,11 @@
     </message>
     <message>
         <source>测温工具</source>
-        <translation>Измерение</translation>
+        <translation>Замеры</translation>
     </message>
     <message>
         <source>色条工具</source>
-        <translation>Цветовая шкала</translation>
+        <translation>Шкала</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,6 @@
 #include "displaygeometry.h"
 #include "modelprofile.h"
 #include "restoredimage.h"
-#include "temperatureframe.h"
 
 #include <QtTest>
 
@@ -38,8 +37,6 @@ private slots:
     void cropOffsets();
     void restoredImage_data();
     void restoredImage();
-    void emissivity_data();
-    void emissivity();
 };
 
 void TestDisplayGeometry::parallax_data()
@@ -245,35 +242,6 @@ void TestDisplayGeometry::restoredImage()
     QCOMPARE(r.distance, distance);
     QCOMPARE(r.fusionRatio, ratio);
     QCOMPARE(r.pipRect, pip);
-}
-
-void TestDisplayGeometry::emissivity_data()
-{
-    QTest::addColumn<float>("emissivity");
-    QTest::addColumn<float>("root");
-
-    // √0.81 rounds to exactly the float 0.9.
-    QTest::newRow("0.81") << 0.81f << 0.9f;
-    QTest::newRow("1") << 1.0f << 1.0f;
-    QTest::newRow("0.25") << 0.25f << 0.5f;
-    QTest::newRow("0.01") << 0.01f << 0.1f;
-}
-
-void TestDisplayGeometry::emissivity()
-{
-    QFETCH(float, emissivity);
-    QFETCH(float, root);
-
-    const QVector<float> base{0.0f, 22.5f, -40.0f, 61.0f, 399.75f, 36.6f};
-    QVector<float> out(base.size(), -1.0f);
-    TemperatureFrame::fromBase(base.constData(), out.data(), base.size(), emissivity);
-    for (int k = 0; k < base.size(); ++k)
-        QCOMPARE(out[k], base[k] / root);
-
-    // In place, as the window recomputes its frame.
-    QVector<float> inPlace = base;
-    TemperatureFrame::fromBase(inPlace.constData(), inPlace.data(), inPlace.size(), emissivity);
-    QCOMPARE(inPlace, out);
 }
 
 QTEST_GUILESS_MAIN(TestDisplayGeometry)

@@ -42,6 +42,8 @@ private slots:
     void changesComeBackAfterSaveAndReopen();
     void saveAsKeepsTheWindowOnTheFirstFile();
     void emissivityRecomputesTheTemperatureFrame();
+    void levelAndTurnMoveFramesPhotoAndCrop();
+    void csvExportHasTheOpenPicturesTemperatures();
     void cropOffsetsKeepTheirUnitAtAnySize_data();
     void cropOffsetsKeepTheirUnitAtAnySize();
     void damagedEditStateOpens();
@@ -52,6 +54,7 @@ private slots:
 
 private:
     ImageAnalysis *newWindow();
+    void closeWindow(ImageAnalysis *window);
     QString writeFixture(const PictureFixture &fixture, const QString &name) const;
     static bool waitForFrames(ImageAnalysis *window, int frames);
     static ImageRedackState savedState(const QString &path);
@@ -80,7 +83,7 @@ namespace {
 // a circle, and a difference between the rectangle and the circle.
 PictureFixture displayFixture()
 {
-    PictureFixture fixture = displayFixture();
+    PictureFixture fixture;
     StateMachine::CustomTempMenuState &tools = fixture.editState.customTempMenuState;
     tools.name[2] = QStringLiteral("C1");
     tools.difference[0] = QStringLiteral("R1&C1");
@@ -125,6 +128,15 @@ ImageAnalysis *TestPictureDisplay::newWindow()
     m_windows.append(window);
     QCoreApplication::processEvents();
     return window;
+}
+
+// As the entry object closes its window.
+void TestPictureDisplay::closeWindow(ImageAnalysis *window)
+{
+    m_windows.removeOne(window);
+    window->on_SD_LOS();
+    window->close();
+    delete window;
 }
 
 QString TestPictureDisplay::writeFixture(const PictureFixture &fixture, const QString &name) const
@@ -272,7 +284,8 @@ void TestPictureDisplay::changesComeBackAfterSaveAndReopen()
     QCOMPARE(saved.trailer.emissivityText, QByteArray("0.81"));
     QCOMPARE(saved.trailer.captureTime, PictureFixture().captureTime);
 
-    // A new window finds everything again ...
+    // A new window, in place of the first, finds everything again ...
+    closeWindow(first);
     ImageAnalysis *second = newWindow();
     second->loadImageName(path);
     second->loadImageAnalysis(path);
@@ -290,6 +303,17 @@ void TestPictureDisplay::changesComeBackAfterSaveAndReopen()
     second->newStateImageRedack(again);
     ImageRedackState reopened = savedState(again);
     reopened.imageState.pipRect = state.imageState.pipRect;
+    // The colour-scale bar lays its arrows out anew from the thresholds and
+    // the frame's range; what comes back are the mode, thresholds and range.
+    StateMachine::ColorScaleState &scale = reopened.colorScaleState;
+    const StateMachine::ColorScaleState &kept = state.colorScaleState;
+    scale.upperArrow = kept.upperArrow;
+    scale.upperArrowText = kept.upperArrowText;
+    scale.upperShade = kept.upperShade;
+    scale.lowerArrow = kept.lowerArrow;
+    scale.lowerArrowText = kept.lowerArrowText;
+    scale.lowerShade = kept.lowerShade;
+    scale.colorBar = kept.colorBar;
     QCOMPARE(PictureFixture::editStateDifference(reopened, state), QString());
     // The temperatures as well: stored at 0.81, read back referred to 1.
     const PictureContent copy = savedContent(again);
@@ -366,6 +390,76 @@ void TestPictureDisplay::emissivityRecomputesTheTemperatureFrame()
         QCOMPARE(frame[k], loaded.base[k] / 0.9f);
 }
 
+void TestPictureDisplay::levelAndTurnMoveFramesPhotoAndCrop()
+{
+    const PictureFixture fixture = displayFixture(); // zoom 1.25: 800 × 600; offsets −12, 7; 150 cm
+    const QString path = writeFixture(fixture, QStringLiteral("pump.jpg"));
+    ImageAnalysis *window = newWindow();
+    window->loadImageName(path);
+    window->loadImageAnalysis(path);
+    QVERIFY(waitForFrames(window, 1));
+    const PictureContent original = savedContent(path);
+    const QString copy = m_dir->filePath(QStringLiteral("copy.jpg"));
+
+    // Level: second offset 800 − 640 − 7 = 153; every row of the frames mirrored.
+    click(window, "levelM");
+    window->newStateImageRedack(copy);
+    PictureContent levelled = savedContent(copy);
+    QCOMPARE(levelled.editState.imageState.x, -12);
+    QCOMPARE(levelled.editState.imageState.y, 153);
+    for (int k : {0, 5, 319, 38400 + 17})
+        QCOMPARE(levelled.raw[k], original.raw[(k / 320) * 320 + 319 - k % 320]);
+
+    // Then turn: first offset 600 − 480 − (−12 + 2 × 37) = 58, second back to 7;
+    // the frames turned by 180 degrees as well.
+    click(window, "turnM");
+    window->newStateImageRedack(copy);
+    PictureContent both = savedContent(copy);
+    QCOMPARE(both.editState.imageState.x, 58);
+    QCOMPARE(both.editState.imageState.y, 7);
+    for (int k : {0, 5, 319, 38400 + 17})
+        QCOMPARE(both.raw[k], original.raw[(239 - k / 320) * 320 + k % 320]);
+
+    // Each once more: everything as it was.
+    click(window, "turnM");
+    click(window, "levelM");
+    window->newStateImageRedack(copy);
+    const PictureContent back = savedContent(copy);
+    QCOMPARE(back.editState.imageState.x, -12);
+    QCOMPARE(back.editState.imageState.y, 7);
+    QCOMPARE(back.raw, original.raw);
+}
+
+void TestPictureDisplay::csvExportHasTheOpenPicturesTemperatures()
+{
+    const QString path = writeFixture(displayFixture(), QStringLiteral("pump.jpg"));
+    ImageAnalysis *window = newWindow();
+    window->loadImageAnalysis(path);
+    child<QDoubleSpinBox>(window, "emissivityV")->setValue(0.81);
+    LoadedPicture loaded;
+    QVERIFY(LoadedPicture::load(path, ImageAnalysisThread::framePixels(), &loaded).ok());
+
+    const QString table = m_dir->filePath(QStringLiteral("table.csv"));
+    whenModal<QFileDialog>(m_scope, [table](QFileDialog *dialog) {
+        dialog->selectFile(table);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    click(window, "exportM");
+
+    QFile file(table);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> rows = file.readAll().split('\n');
+    QCOMPARE(rows.size(), 241); // 240 lines, each ended by a line feed
+    for (int row : {0, 110, 239}) {
+        const QList<QByteArray> values = rows[row].split(',');
+        QCOMPARE(values.size(), 321);
+        for (int col : {0, 200, 319}) {
+            const float expected = loaded.base[row * 320 + col] / 0.9f;
+            QCOMPARE(values[col], QByteArray::number(double(expected), 'f', 1));
+        }
+    }
+}
+
 void TestPictureDisplay::cropOffsetsKeepTheirUnitAtAnySize_data()
 {
     QTest::addColumn<QSize>("mainWindow");
@@ -386,6 +480,8 @@ void TestPictureDisplay::cropOffsetsKeepTheirUnitAtAnySize()
     window->loadImageName(path);
     window->loadImageAnalysis(path);
     QVERIFY(waitForFrames(window, 1));
+    // None of these picture areas is 640 × 480.
+    QVERIFY(child<QWidget>(window, "MainWidget")->width() > 640);
 
     // Save and open again twice: the offsets never drift.
     for (int round = 0; round < 2; ++round) {
@@ -475,17 +571,18 @@ void TestPictureDisplay::withoutPhotoEveryModeShowsThermal()
 
 void TestPictureDisplay::secondPictureNeverShowsThePrevious()
 {
-    // Two pictures in the visible view: a red photo and a blue one.
+    // The first picture shows a red photo; the second its thermal frame in
+    // the white-hot palette, grey everywhere.
     PictureFixture red = displayFixture();
     red.photo = PictureFixture::jpeg(QSize(64, 48), QColor(230, 20, 20));
     red.editState.imageMode = 1;
     red.editState.imageState.mode = 1;
-    red.editState.imageState.x = 0;
-    red.editState.imageState.y = 0;
-    PictureFixture blue = red;
-    blue.photo = PictureFixture::jpeg(QSize(64, 48), QColor(20, 20, 230));
+    PictureFixture grey = displayFixture();
+    grey.editState.imageMode = 0;
+    grey.editState.imageState.mode = 0;
+    grey.editState.palette = 2;
     const QString first = writeFixture(red, QStringLiteral("red.jpg"));
-    const QString second = writeFixture(blue, QStringLiteral("blue.jpg"));
+    const QString second = writeFixture(grey, QStringLiteral("grey.jpg"));
 
     ImageAnalysis *window = newWindow();
     window->loadImageAnalysis(first);
@@ -498,7 +595,8 @@ void TestPictureDisplay::secondPictureNeverShowsThePrevious()
     QObject scope;
     connect(window, &ImageAnalysis::temperatureDoingData, &scope, [&seen, window]() {
         const QImage now = shown(window);
-        seen.append(now.isNull() ? 0 : now.pixel(10, now.height() - 10));
+        for (const QPoint &p : {QPoint(10, now.height() - 10), QPoint(now.width() / 2, now.height() / 2)})
+            seen.append(now.isNull() ? 0 : now.pixel(p));
     });
     // A frame of the first picture still waiting in the queue when the
     // second is opened.
@@ -509,13 +607,13 @@ void TestPictureDisplay::secondPictureNeverShowsThePrevious()
                               Q_ARG(float *, ImageAnalysisThread::temperatureFrame()), Q_ARG(qint8, 0));
 
     window->loadImageAnalysis(second);
-    QCOMPARE(child<QLabel>(window, "messName")->text(), QStringLiteral("blue.jpg"));
+    QCOMPARE(child<QLabel>(window, "messName")->text(), QStringLiteral("grey.jpg"));
     QVERIFY(shown(window).isNull());
     QVERIFY(waitForFrames(window, 3));
     QVERIFY(!seen.isEmpty());
     for (QRgb pixel : qAsConst(seen)) {
-        QVERIFY2(qBlue(pixel) > 180 && qRed(pixel) < 80,
-                 qPrintable(QStringLiteral("shown %1").arg(pixel, 8, 16, QLatin1Char('0'))));
+        const bool isGrey = qAbs(qRed(pixel) - qGreen(pixel)) < 30 && qAbs(qRed(pixel) - qBlue(pixel)) < 30;
+        QVERIFY2(pixel != 0 && isGrey, qPrintable(QStringLiteral("shown %1").arg(pixel, 8, 16, QLatin1Char('0'))));
     }
 }
 

@@ -112,7 +112,7 @@ void TestEntryObject::closingOneLibraryLeavesTheOtherRunning()
 
 void TestEntryObject::languageNoticeReachesTheWindow()
 {
-    QuenLab quen(m_page, m_layout, QString());
+    QuenLab quen(m_page, m_layout, fixturePicture("IrvoQuen"));
     quen.CreatImageAnalysis();
     auto *read = m_page->findChild<QToolButton *>(QStringLiteral("readM"));
     QVERIFY(read);

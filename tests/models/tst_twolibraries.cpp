@@ -1,10 +1,12 @@
 #include "QuenLab.h"
 #include "ToviLab.h"
+#include "picturefixture.h"
 #include "testenvironment.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -29,6 +31,10 @@ private slots:
 
 private:
     static void writeUnit(const QString &unit);
+    // A readable picture of model: a window refuses an unreadable one with a
+    // message that would wait for an answer.
+    QString picture(const QByteArray &model);
+    QTemporaryDir *m_dir = nullptr;
     QWidget *m_page = nullptr;
     QVBoxLayout *m_layout = nullptr;
 };
@@ -36,6 +42,7 @@ private:
 void TestTwoLibraries::init()
 {
     TestEnvironment::useFreshHome();
+    m_dir = new QTemporaryDir;
     m_page = new QWidget;
     m_layout = new QVBoxLayout(m_page);
 }
@@ -44,6 +51,16 @@ void TestTwoLibraries::cleanup()
 {
     delete m_page;
     m_page = nullptr;
+    delete m_dir;
+    m_dir = nullptr;
+}
+
+QString TestTwoLibraries::picture(const QByteArray &model)
+{
+    PictureFixture fixture;
+    fixture.modelText = model;
+    const QString path = m_dir->filePath(QString::fromLatin1(model) + QStringLiteral(".jpg"));
+    return fixture.writeTo(path) ? path : QString();
 }
 
 void TestTwoLibraries::writeUnit(const QString &unit)
@@ -63,8 +80,8 @@ void TestTwoLibraries::constructingTouchesNothing()
 
 void TestTwoLibraries::windowsAreClassesOfTheirOwnLibrary()
 {
-    QuenLab quen(m_page, m_layout, QString());
-    ToviLab tovi(m_page, m_layout, QString());
+    QuenLab quen(m_page, m_layout, picture("IrvoQuen"));
+    ToviLab tovi(m_page, m_layout, picture("IrvoTovi"));
     quen.CreatImageAnalysis();
     tovi.CreatImageAnalysis();
 
@@ -79,8 +96,8 @@ void TestTwoLibraries::windowsAreClassesOfTheirOwnLibrary()
 
 void TestTwoLibraries::closeFindsOnlyItsOwnWindow()
 {
-    QuenLab quen(m_page, m_layout, QString());
-    ToviLab tovi(m_page, m_layout, QString());
+    QuenLab quen(m_page, m_layout, picture("IrvoQuen"));
+    ToviLab tovi(m_page, m_layout, picture("IrvoTovi"));
     tovi.CreatImageAnalysis();
     quen.CreatImageAnalysis();
     quen.CreatImageAnalysis();
@@ -102,12 +119,12 @@ void TestTwoLibraries::closeFindsOnlyItsOwnWindow()
 void TestTwoLibraries::settingsTextsAreSeparate()
 {
     writeUnit(QStringLiteral("℉"));
-    QuenLab quen(m_page, m_layout, QString());
+    QuenLab quen(m_page, m_layout, picture("IrvoQuen"));
     quen.CreatImageAnalysis(); // Quen's window loads its settings texts: ℉
     QWidget *quenWindow = m_layout->itemAt(0)->widget();
 
     writeUnit(QStringLiteral("K"));
-    ToviLab tovi(m_page, m_layout, QString());
+    ToviLab tovi(m_page, m_layout, picture("IrvoTovi"));
     tovi.CreatImageAnalysis(); // Tovi's window loads its own copy: K
     QWidget *toviWindow = m_layout->itemAt(1)->widget();
 

@@ -4,6 +4,7 @@
 #include "picturefixture.h"
 #include "testenvironment.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -37,11 +38,14 @@ private slots:
     void pressDispatch_data();
     void pressDispatch();
     void moveAndReleaseReachTheFrameFirst();
+    void openOwnModelsPicture();
     void openRefusesAnotherModelsPicture();
     void openWithoutChoiceDoesNothing();
     void undo_data();
     void undo();
     void saveAsCancelledPlaysNoClick();
+    void saveAsAddsTheSuffix();
+    void saveReleasesGrabsFirst();
     void qrTextIsTakenOnlyWhenAccepted_data();
     void qrTextIsTakenOnlyWhenAccepted();
     void restoreAnswersNotAvailable();
@@ -186,6 +190,18 @@ void TestImageAnalysis::moveAndReleaseReachTheFrameFirst()
     }
 }
 
+void TestImageAnalysis::openOwnModelsPicture()
+{
+    const QString path = m_dir->filePath(QStringLiteral("mine.JPG"));
+    QVERIFY(PictureFixture().writeTo(path));
+    whenModal<QFileDialog>(m_scope, [&](QFileDialog *dialog) {
+        dialog->selectFile(path);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    m_window->on_readM_clicked();
+    QCOMPARE(child<QLabel>("messName")->text(), QStringLiteral("mine.JPG"));
+}
+
 void TestImageAnalysis::openRefusesAnotherModelsPicture()
 {
     PictureFixture fixture;
@@ -229,23 +245,34 @@ void TestImageAnalysis::openWithoutChoiceDoesNothing()
 
 void TestImageAnalysis::undo_data()
 {
-    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("points");
     QTest::addColumn<int>("deletions");
-    QTest::newRow("no tools") << 0 << 0;
-    QTest::newRow("three tools") << 3 << 1;
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("no tools") << 0 << 0 << QStringList();
+    QTest::newRow("three tools: the third goes") << 3 << 1 << QStringList{"P1", "P2"};
 }
 
 void TestImageAnalysis::undo()
 {
-    QFETCH(int, rows);
+    QFETCH(int, points);
     QFETCH(int, deletions);
+    QFETCH(QStringList, left);
     auto *list = child<QListWidget>("listWidget_Cus");
-    for (int i = 0; i < rows; ++i)
-        list->addItem(QStringLiteral("P%1").arg(i + 1));
+    for (int i = 0; i < points; ++i)
+        m_window->focus_clicked(3);
+    QCOMPARE(list->count(), points);
+    // Select the first tool (as a click on its row does), so that undo has
+    // to pick the last one itself.
+    if (points > 0)
+        emit list->itemClicked(list->item(0));
     QSignalSpy deleted(m_window, &ImageAnalysis::on_customDelet_clicked);
 
     m_window->on_returnM_clicked();
     QCOMPARE(deleted.count(), deletions);
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        names << list->item(i)->text();
+    QCOMPARE(names, left);
 }
 
 void TestImageAnalysis::saveAsCancelledPlaysNoClick()
@@ -255,6 +282,61 @@ void TestImageAnalysis::saveAsCancelledPlaysNoClick()
     m_window->on_toSaveM_clicked();
     QVERIFY(m_calls.isEmpty());
     QVERIFY(QDir(m_dir->path()).entryList(QDir::Files).isEmpty());
+}
+
+void TestImageAnalysis::saveAsAddsTheSuffix()
+{
+    const QString path = m_dir->filePath(QStringLiteral("open.jpg"));
+    QVERIFY(PictureFixture().writeTo(path));
+    m_window->loadImageName(path);
+    m_window->loadImageAnalysis(path);
+    recordMouse(0);
+
+    QString filter;
+    whenModal<QFileDialog>(m_scope, [&](QFileDialog *dialog) {
+        filter = dialog->nameFilters().join(QLatin1Char(';'));
+        dialog->selectFile(m_dir->filePath(QStringLiteral("pic")));
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    m_window->on_toSaveM_clicked();
+
+    QCOMPARE(filter, QStringLiteral("IrvoQuen (*.jpg)"));
+    QFile saved(m_dir->filePath(QStringLiteral("pic.jpg")));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.read(2), QByteArray("\xFF\xD8")); // a JPEG head
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("pic"))));
+
+    // No tool or frame stays grabbed: one click at the image widget's place.
+    const QPoint origin = child<QWidget>("MainWidget")->pos();
+    QCOMPARE(m_calls.size(), 4);
+    const char order[] = {'p', 'c', 'p', 'c'};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(m_calls[i].receiver, order[i]);
+        QCOMPARE(m_calls[i].type, i < 2 ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease);
+        QCOMPARE(m_calls[i].point, origin);
+    }
+}
+
+void TestImageAnalysis::saveReleasesGrabsFirst()
+{
+    const QString path = m_dir->filePath(QStringLiteral("open.jpg"));
+    QVERIFY(PictureFixture().writeTo(path));
+    m_window->loadImageName(path);
+    m_window->loadImageAnalysis(path);
+    const QDateTime before = QFileInfo(path).lastModified();
+    QFile::setFileTime(path, before.addSecs(-60), QFileDevice::FileModificationTime);
+    recordMouse(0);
+
+    m_window->on_saveM_clicked();
+
+    QCOMPARE(m_calls.size(), 4);
+    const char order[] = {'p', 'c', 'p', 'c'};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(m_calls[i].receiver, order[i]);
+        QCOMPARE(m_calls[i].type, i < 2 ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease);
+        QCOMPARE(m_calls[i].point, QPoint(0, 0));
+    }
+    QVERIFY(QFileInfo(path).lastModified() > before.addSecs(-30)); // written again
 }
 
 void TestImageAnalysis::qrTextIsTakenOnlyWhenAccepted_data()
@@ -332,6 +414,9 @@ void TestImageAnalysis::languageNoticeReloadsTranslator()
 {
     auto *read = child<QToolButton>("readM");
     QCOMPARE(read->text(), QStringLiteral("读取"));
+    // What the picture put into the panels stays through a language change.
+    child<QLabel>("messName")->setText(QStringLiteral("a.jpg"));
+    child<QLabel>("messMax")->setText(QStringLiteral("61.0℃"));
 
     writeSetting(QStringLiteral("language"), QStringLiteral("English"));
     m_window->loadConfigAnalysisSignals(2);
@@ -348,6 +433,8 @@ void TestImageAnalysis::languageNoticeReloadsTranslator()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(read->text(), QStringLiteral("Открыть"));
     QCOMPARE(read->styleSheet(), buttonStyle);
+    QCOMPARE(child<QLabel>("messName")->text(), QStringLiteral("a.jpg"));
+    QCOMPARE(child<QLabel>("messMax")->text(), QStringLiteral("61.0℃"));
 }
 
 void TestImageAnalysis::unitNoticeSetsUnitCode_data()

@@ -11,3 +11,4 @@ extern const QString infolabelStyle;     // name labels of the information and p
 extern const QString infolabelStyleRu;
 extern const QString subTitleStyle;      // panel titles
 extern const QString subTitleStyleRu;
+
