@@ -21,7 +21,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <functional>
 #include <limits>
 
 #include "../window/modaldriver.h"
@@ -207,7 +206,7 @@ void TestPictureDisplay::openShowsThePictureAndItsState()
 
 void TestPictureDisplay::restoreRunsInOrder()
 {
-    const PictureFixture fixture = displayFixture(); // saved in picture-in-picture mode, 150 cm
+    const PictureFixture fixture = displayFixture(); // markers 1101, palette 4, scale mode 2, 150 cm
     PictureFixture plain = displayFixture();
     plain.editState.imageState.mode = 2;
     plain.editState.imageMode = 2;
@@ -216,8 +215,8 @@ void TestPictureDisplay::restoreRunsInOrder()
     const QString fusion = writeFixture(plain, QStringLiteral("fusion.jpg"));
 
     ImageAnalysis *window = newWindow();
-    // A picture in mode 3 first, so that the frame is enabled and the fusion
-    // picture's restore has a frame to disable.
+    // A picture is open already: the restore of the second one replaces
+    // every part of the first one's state.
     window->loadImageAnalysis(pip);
     QVERIFY(waitForFrames(window, 1));
 

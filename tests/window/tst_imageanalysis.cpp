@@ -1,4 +1,5 @@
 #include "imageanalysis.h"
+#include "customthread.h"
 #include "imageanalysisthread.h"
 #include "modaldriver.h"
 #include "picturefixture.h"
@@ -323,8 +324,12 @@ void TestImageAnalysis::saveReleasesGrabsFirst()
     QVERIFY(PictureFixture().writeTo(path));
     m_window->loadImageName(path);
     m_window->loadImageAnalysis(path);
-    const QDateTime before = QFileInfo(path).lastModified();
-    QFile::setFileTime(path, before.addSecs(-60), QFileDevice::FileModificationTime);
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
     recordMouse(0);
 
     m_window->on_saveM_clicked();
@@ -336,7 +341,7 @@ void TestImageAnalysis::saveReleasesGrabsFirst()
         QCOMPARE(m_calls[i].type, i < 2 ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease);
         QCOMPARE(m_calls[i].point, QPoint(0, 0));
     }
-    QVERIFY(QFileInfo(path).lastModified() > before.addSecs(-30)); // written again
+    QVERIFY(QFileInfo(path).lastModified() > old.addSecs(1800)); // written again
 }
 
 void TestImageAnalysis::qrTextIsTakenOnlyWhenAccepted_data()
@@ -509,7 +514,11 @@ void TestImageAnalysis::shutdownStopsWorkersInBoundedTime()
                 threads << t;
         return threads;
     };
-    QTRY_VERIFY(!running().isEmpty());
+    auto *renderer = m_main->findChild<ImageAnalysisThread *>();
+    auto *ticker = m_main->findChild<CustomThread *>();
+    QVERIFY(renderer && ticker);
+    QTRY_VERIFY(renderer->isRunning());
+    QTRY_VERIFY(ticker->isRunning());
 
     QElapsedTimer clock;
     clock.start();
