@@ -28,7 +28,7 @@ struct ModelProfile
     int pipBounds[4];
     // Vertical offset of the visible crop by camera distance, indexed by
     // ⌊distance in cm / 5⌋ − 3 (15 cm .. 404 cm).
-    int parallax[78];
+    const int (&parallax)[78];
 
     int framePixels() const { return sensorWidth * sensorHeight; }
 };
