@@ -77,16 +77,21 @@ void ImageAnalysis::loadImageAnalysis(QString path)
         return;
     }
     // The reader starts the worker before the temperature frame follows the
-    // new base frame: stop it for that, drop whatever it has queued, and
-    // start it again on consistent frames. The only queued calls that reach
-    // the window and the colour-scale bar are the worker's; another one must
-    // not be queued to them across an open.
+    // new base frame: stop it for that and start it again on consistent
+    // frames. What it queued before the stop still shows the previous
+    // picture: deliver it now rather than later, then forget it. Dropping the
+    // queued calls instead would also drop other queued calls to the window,
+    // such as Qt's deferred show of a window added to a page on screen.
     imageAnalysisThread->closeThread();
     imageAnalysisThread->wait(WorkerPassMs);
     emissivity = float(ui->emissivityV->value());
     ImageAnalysisThread::applyEmissivity(emissivity);
-    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
-    QCoreApplication::removePostedEvents(ui->funscale, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(ui->funscale, QEvent::MetaCall);
+    shownImage = QImage();
+    thermalImage = QImage();
+    visibleCrop = QImage();
+    ui->Display->clear();
     imageAnalysisThread->clearStopFlag();
     imageAnalysisThread->start(QThread::InheritPriority);
 

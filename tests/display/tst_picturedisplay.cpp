@@ -589,10 +589,15 @@ void TestPictureDisplay::secondPictureNeverShowsThePrevious()
     const QImage redView = shown(window);
     QVERIFY(qRed(redView.pixel(10, redView.height() - 10)) > 180);
 
-    // Record what is shown with every frame from here on.
+    // Record what is shown with every frame once the second picture is open:
+    // a stale frame may pass through while opening, but must be gone before
+    // anything is painted.
     QList<QRgb> seen;
+    bool opened = false;
     QObject scope;
-    connect(window, &ImageAnalysis::temperatureDoingData, &scope, [&seen, window]() {
+    connect(window, &ImageAnalysis::temperatureDoingData, &scope, [&seen, &opened, window]() {
+        if (!opened)
+            return;
         const QImage now = shown(window);
         for (const QPoint &p : {QPoint(10, now.height() - 10), QPoint(now.width() / 2, now.height() / 2)})
             seen.append(now.isNull() ? 0 : now.pixel(p));
@@ -606,6 +611,7 @@ void TestPictureDisplay::secondPictureNeverShowsThePrevious()
                               Q_ARG(float *, ImageAnalysisThread::temperatureFrame()), Q_ARG(qint8, 0));
 
     window->loadImageAnalysis(second);
+    opened = true;
     QCOMPARE(child<QLabel>(window, "messName")->text(), QStringLiteral("grey.jpg"));
     QVERIFY(shown(window).isNull());
     QVERIFY(waitForFrames(window, 3));
