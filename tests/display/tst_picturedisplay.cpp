@@ -1,3 +1,4 @@
+#include "analysiswindowhost.h"
 #include "imageanalysis.h"
 #include "imageanalysisthread.h"
 #include "menuanalysis.h"
@@ -12,13 +13,9 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
-#include <QMainWindow>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QVBoxLayout>
 
 #include <cmath>
 #include <limits>
@@ -55,7 +52,7 @@ private:
     ImageAnalysis *newWindow();
     void closeWindow(ImageAnalysis *window);
     QString writeFixture(const PictureFixture &fixture, const QString &name) const;
-    static bool waitForFrames(ImageAnalysis *window, int frames);
+    static bool waitForFrames(ImageAnalysis *window, int frames) { return AnalysisWindowHost::waitForFrames(window, frames); }
     static ImageRedackState savedState(const QString &path);
     static PictureContent savedContent(const QString &path);
     static QImage shown(ImageAnalysis *window);
@@ -69,10 +66,7 @@ private:
     }
     static void click(ImageAnalysis *window, const char *button) { child<QAbstractButton>(window, button)->click(); }
 
-    QMainWindow *m_main = nullptr;
-    QVBoxLayout *m_layout = nullptr;
-    QList<ImageAnalysis *> m_windows;
-    QTemporaryDir *m_dir = nullptr;
+    AnalysisWindowHost *m_host = nullptr;
     QObject *m_scope = nullptr;
 };
 
@@ -94,27 +88,16 @@ PictureFixture displayFixture()
 void TestPictureDisplay::init()
 {
     TestEnvironment::useFreshHome();
-    m_dir = new QTemporaryDir;
-    QVERIFY(m_dir->isValid());
     m_scope = new QObject;
-    m_main = new QMainWindow;
-    auto *page = new QWidget(m_main);
-    m_layout = new QVBoxLayout(page);
-    m_main->setCentralWidget(page);
-    m_main->resize(1400, 900);
-    m_main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+    m_host = new AnalysisWindowHost;
+    QVERIFY(m_host->folder().isValid());
+    QVERIFY(m_host->show());
 }
 
 void TestPictureDisplay::cleanup()
 {
-    for (ImageAnalysis *window : qAsConst(m_windows))
-        window->on_SD_LOS();
-    m_windows.clear();
-    delete m_main;
-    m_main = nullptr;
-    delete m_dir;
-    m_dir = nullptr;
+    delete m_host;
+    m_host = nullptr;
     delete m_scope;
     m_scope = nullptr;
 }
@@ -122,9 +105,7 @@ void TestPictureDisplay::cleanup()
 // A window on the host page, as the entry object makes one.
 ImageAnalysis *TestPictureDisplay::newWindow()
 {
-    auto *window = new ImageAnalysis(m_layout->parentWidget());
-    m_layout->addWidget(window);
-    m_windows.append(window);
+    ImageAnalysis *window = m_host->open();
     QCoreApplication::processEvents();
     return window;
 }
@@ -132,28 +113,17 @@ ImageAnalysis *TestPictureDisplay::newWindow()
 // As the entry object closes its window.
 void TestPictureDisplay::closeWindow(ImageAnalysis *window)
 {
-    m_windows.removeOne(window);
-    window->on_SD_LOS();
+    m_host->shutDown(window);
     window->close();
     delete window;
 }
 
 QString TestPictureDisplay::writeFixture(const PictureFixture &fixture, const QString &name) const
 {
-    const QString path = m_dir->filePath(name);
+    const QString path = m_host->filePath(name);
     if (!fixture.writeTo(path))
         qFatal("cannot write fixture");
     return path;
-}
-
-bool TestPictureDisplay::waitForFrames(ImageAnalysis *window, int frames)
-{
-    QSignalSpy spy(window, &ImageAnalysis::temperatureDoingData);
-    while (spy.count() < frames) {
-        if (!spy.wait(3000))
-            return false;
-    }
-    return true;
 }
 
 ImageRedackState TestPictureDisplay::savedState(const QString &path)
@@ -298,7 +268,7 @@ void TestPictureDisplay::changesComeBackAfterSaveAndReopen()
 
     // ... and stores it unchanged. The frame of the picture-in-picture view
     // is not part of a fusion picture's state: it stays where it was.
-    const QString again = m_dir->filePath(QStringLiteral("again.jpg"));
+    const QString again = m_host->filePath(QStringLiteral("again.jpg"));
     second->newStateImageRedack(again);
     ImageRedackState reopened = savedState(again);
     reopened.imageState.pipRect = state.imageState.pipRect;
@@ -339,7 +309,7 @@ void TestPictureDisplay::saveAsKeepsTheWindowOnTheFirstFile()
     const QByteArray before = original.readAll();
     original.close();
 
-    const QString copy = m_dir->filePath(QStringLiteral("copy.jpg"));
+    const QString copy = m_host->filePath(QStringLiteral("copy.jpg"));
     whenModal<QFileDialog>(m_scope, [copy](QFileDialog *dialog) {
         dialog->selectFile(copy);
         static_cast<QDialog *>(dialog)->accept(); // QFileDialog's own accept takes the name
@@ -398,7 +368,7 @@ void TestPictureDisplay::levelAndTurnMoveFramesPhotoAndCrop()
     window->loadImageAnalysis(path);
     QVERIFY(waitForFrames(window, 1));
     const PictureContent original = savedContent(path);
-    const QString copy = m_dir->filePath(QStringLiteral("copy.jpg"));
+    const QString copy = m_host->filePath(QStringLiteral("copy.jpg"));
 
     // Level: second offset 800 − 640 − 7 = 153; every row of the frames mirrored.
     click(window, "levelM");
@@ -438,7 +408,7 @@ void TestPictureDisplay::csvExportHasTheOpenPicturesTemperatures()
     LoadedPicture loaded;
     QVERIFY(LoadedPicture::load(path, ImageAnalysisThread::framePixels(), &loaded).ok());
 
-    const QString table = m_dir->filePath(QStringLiteral("table.csv"));
+    const QString table = m_host->filePath(QStringLiteral("table.csv"));
     whenModal<QFileDialog>(m_scope, [table](QFileDialog *dialog) {
         dialog->selectFile(table);
         static_cast<QDialog *>(dialog)->accept();
@@ -470,7 +440,7 @@ void TestPictureDisplay::cropOffsetsKeepTheirUnitAtAnySize_data()
 void TestPictureDisplay::cropOffsetsKeepTheirUnitAtAnySize()
 {
     QFETCH(QSize, mainWindow);
-    m_main->resize(mainWindow);
+    m_host->main()->resize(mainWindow);
     PictureFixture fixture = displayFixture();
     fixture.editState.imageState.x = 37;  // first (vertical)
     fixture.editState.imageState.y = 101; // second (horizontal)
@@ -524,7 +494,7 @@ void TestPictureDisplay::damagedEditStateOpens()
     QVERIFY(!shown(window).isNull());
 
     // What the window stores again is within what it can show.
-    const QString copy = m_dir->filePath(QStringLiteral("copy.jpg"));
+    const QString copy = m_host->filePath(QStringLiteral("copy.jpg"));
     window->newStateImageRedack(copy);
     const StateMachine::ImageState image = savedState(copy).imageState;
     QCOMPARE(int(image.mode), 0);
@@ -625,7 +595,7 @@ void TestPictureDisplay::secondPictureNeverShowsThePrevious()
 void TestPictureDisplay::refusedFileKeepsTheOpenPicture()
 {
     const QString path = writeFixture(displayFixture(), QStringLiteral("pump.jpg"));
-    const QString broken = m_dir->filePath(QStringLiteral("broken.jpg"));
+    const QString broken = m_host->filePath(QStringLiteral("broken.jpg"));
     QFile file(broken);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(5000, 'x'));

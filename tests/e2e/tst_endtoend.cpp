@@ -8,6 +8,8 @@
 #include "ToviLab.h"
 #include "picturefixture.h"
 #include "testenvironment.h"
+#include "windowhost.h"
+#include "windowmouse.h"
 
 #include "../tools/tooltests.h"
 #include "../window/modaldriver.h"
@@ -21,12 +23,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QMap>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -224,10 +224,7 @@ private:
     QLabel *nameLabel(const QString &name) const;
     QString focusIn(const char *panel) const;
 
-    QMainWindow *m_main = nullptr;
-    QWidget *m_page = nullptr;
-    QVBoxLayout *m_layout = nullptr;
-    QTemporaryDir *m_dir = nullptr;
+    WindowHost *m_host = nullptr;
     QObject *m_scope = nullptr;
     std::unique_ptr<Entry> m_entry;
     QWidget *m_window = nullptr;
@@ -237,25 +234,17 @@ private:
 void TestEndToEnd::init()
 {
     TestEnvironment::useFreshHome();
-    m_dir = new QTemporaryDir;
-    QVERIFY(m_dir->isValid());
     m_scope = new QObject;
-    m_main = new QMainWindow;
-    m_page = new QWidget(m_main);
-    m_layout = new QVBoxLayout(m_page);
-    m_main->setCentralWidget(m_page);
-    m_main->resize(1400, 900);
-    m_main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+    m_host = new WindowHost;
+    QVERIFY(m_host->folder().isValid());
+    QVERIFY(m_host->show());
 }
 
 void TestEndToEnd::cleanup()
 {
     closeWindow();
-    delete m_main;
-    m_main = nullptr;
-    delete m_dir;
-    m_dir = nullptr;
+    delete m_host;
+    m_host = nullptr;
     delete m_scope;
     m_scope = nullptr;
 }
@@ -263,19 +252,19 @@ void TestEndToEnd::cleanup()
 std::unique_ptr<Entry> TestEndToEnd::makeEntry(const QString &library, const QString &path)
 {
     if (library == QLatin1String("ToviLab"))
-        return std::make_unique<EntryOf<ToviLab>>(m_page, m_layout, path);
-    return std::make_unique<EntryOf<QuenLab>>(m_page, m_layout, path);
+        return std::make_unique<EntryOf<ToviLab>>(m_host->page(), m_host->layout(), path);
+    return std::make_unique<EntryOf<QuenLab>>(m_host->page(), m_host->layout(), path);
 }
 
 QWidget *TestEndToEnd::openWindow(const QString &library, const QString &path)
 {
     closeWindow();
     // As the main program does: the picture is opened, then its page shown.
-    m_page->hide();
+    m_host->page()->hide();
     m_entry = makeEntry(library, path);
     m_entry->open();
-    m_page->show();
-    m_window = m_page->findChild<QWidget *>(QStringLiteral("imageAnalysis"));
+    m_host->page()->show();
+    m_window = m_host->page()->findChild<QWidget *>(QStringLiteral("imageAnalysis"));
     if (!m_window || !QTest::qWaitFor([this]() { return m_window->isVisible(); }, 2000))
         return nullptr;
     m_probe = new FrameProbe;
@@ -296,17 +285,11 @@ void TestEndToEnd::closeWindow()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The window keeps its picture area at 4:3 in the space the form gives it: a
-// space of the wanted height and a little wider gives the wanted area. At
-// 640 × 480 the saved rectangles are the widgets' own, so they compare exactly.
+// At 640 × 480 the saved rectangles are the widgets' own, so they compare
+// exactly.
 void TestEndToEnd::resizePictureArea(QSize size)
 {
-    for (int attempt = 0; attempt < 8 && image()->size() != size; ++attempt) {
-        QWidget *space = image()->parentWidget();
-        const QSize grow(qMax(0, size.width() + 10 - space->width()), size.height() - space->height());
-        m_main->resize(m_main->size() + grow);
-        QTest::qWait(50);
-    }
+    m_host->resizePictureArea(image(), size);
 }
 
 void TestEndToEnd::waitForFrames(int count)
@@ -315,27 +298,14 @@ void TestEndToEnd::waitForFrames(int count)
     QTRY_VERIFY_WITH_TIMEOUT(m_probe->frames >= target, 5000);
 }
 
-// A real mouse event at a point of the picture area, sent to the widget under
-// it and passed up to the window from there, as a user's click travels.
 void TestEndToEnd::mouse(QEvent::Type type, QPoint inImage)
 {
-    const QPoint inWindow = image()->mapTo(m_window, inImage);
-    QWidget *target = m_window->childAt(inWindow);
-    if (!target)
-        target = m_window;
-    const QPoint local = target->mapFrom(m_window, inWindow);
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, local, target->mapToGlobal(local), button, held, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
+    WindowMouse::send(m_window, image(), type, inImage);
 }
 
 void TestEndToEnd::drag(QPoint from, QPoint to)
 {
-    mouse(QEvent::MouseButtonPress, from);
-    mouse(QEvent::MouseMove, (from + to) / 2);
-    mouse(QEvent::MouseMove, to);
-    mouse(QEvent::MouseButtonRelease, to);
+    WindowMouse::drag(m_window, image(), from, to);
 }
 
 void TestEndToEnd::click(QPoint inImage)
@@ -613,7 +583,7 @@ void TestEndToEnd::editStateSurvivesSaveAndReopen()
     plain.imageState.y = 60;
     plain.imageState.zoom = 1.4f;
     plain.customTempMenuState = StateMachine::CustomTempMenuState();
-    const QString original = m_dir->filePath(QStringLiteral("picture.jpg"));
+    const QString original = m_host->filePath(QStringLiteral("picture.jpg"));
     QVERIFY(fixture.writeTo(original));
     const QByteArray originalBytes = fileBytes(original);
 
@@ -646,7 +616,7 @@ void TestEndToEnd::editStateSurvivesSaveAndReopen()
 
     QString saved = original;
     if (saveAsNew) {
-        saved = m_dir->filePath(QStringLiteral("copy.jpg"));
+        saved = m_host->filePath(QStringLiteral("copy.jpg"));
         saveAs(saved);
         QCOMPARE(child<QLabel>("messName")->text(), QStringLiteral("picture.jpg")); // the window stays
         QVERIFY(fileBytes(original) == originalBytes);
@@ -697,7 +667,7 @@ void TestEndToEnd::editStateSurvivesSaveAndReopen()
     }
 
     // Saved again unchanged, the reopened window writes the same edit state.
-    const QString again = m_dir->filePath(QStringLiteral("again.jpg"));
+    const QString again = m_host->filePath(QStringLiteral("again.jpg"));
     saveAs(again);
     const FileState resaved = readFileState(again);
     QStringList words;
@@ -720,12 +690,12 @@ void TestEndToEnd::editStateSurvivesSaveAndReopen()
 void TestEndToEnd::windowShowsOnAPageOnScreen()
 {
     PictureFixture fixture;
-    const QString path = m_dir->filePath(QStringLiteral("shown.jpg"));
+    const QString path = m_host->filePath(QStringLiteral("shown.jpg"));
     QVERIFY(fixture.writeTo(path));
-    QVERIFY(m_page->isVisible());
+    QVERIFY(m_host->page()->isVisible());
     m_entry = makeEntry(QStringLiteral("QuenLab"), path);
     m_entry->open();
-    m_window = m_page->findChild<QWidget *>(QStringLiteral("imageAnalysis"));
+    m_window = m_host->page()->findChild<QWidget *>(QStringLiteral("imageAnalysis"));
     QVERIFY(m_window);
     QTRY_VERIFY2_WITH_TIMEOUT(m_window->isVisible(), "the window never shows on a page that is on screen", 2000);
 }

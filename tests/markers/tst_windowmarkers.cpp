@@ -1,12 +1,11 @@
 #include "cf.h"
+#include "analysiswindowhost.h"
 #include "imageanalysis.h"
 #include "menuanalysis.h"
 #include "testenvironment.h"
 
 #include <QLabel>
-#include <QMainWindow>
 #include <QTest>
-#include <QVBoxLayout>
 
 // The window's marker slots as the analysis thread and the tool-bar strip
 // drive them: the readout texts in the unit of the settings and the marker
@@ -28,32 +27,24 @@ private:
     QLabel *label(const char *name) const { return m_window->findChild<QLabel *>(QLatin1String(name)); }
     MenuAnalysis *strip() const { return m_window->findChild<MenuAnalysis *>(QStringLiteral("menu")); }
 
-    QMainWindow *m_main = nullptr;
+    AnalysisWindowHost *m_host = nullptr;
     ImageAnalysis *m_window = nullptr;
 };
 
 void TestWindowMarkers::init()
 {
     TestEnvironment::useFreshHome();
-    m_main = new QMainWindow;
-    auto *page = new QWidget(m_main);
-    auto *layout = new QVBoxLayout(page);
-    m_main->setCentralWidget(page);
-    m_main->resize(1400, 900);
-    m_window = new ImageAnalysis(page);
-    layout->addWidget(m_window);
-    m_main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+    m_host = new AnalysisWindowHost;
+    m_window = m_host->open();
+    QVERIFY(m_host->show());
     QVERIFY(strip());
     QVERIFY(label("MaxTempLabel"));
 }
 
 void TestWindowMarkers::cleanup()
 {
-    if (m_window)
-        m_window->on_SD_LOS();
-    delete m_main;
-    m_main = nullptr;
+    delete m_host;
+    m_host = nullptr;
     m_window = nullptr;
 }
 

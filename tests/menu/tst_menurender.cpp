@@ -1,14 +1,12 @@
 #include "cf.h"
+#include "analysiswindowhost.h"
 #include "imageanalysis.h"
 #include "picturefixture.h"
 #include "testenvironment.h"
 
 #include <QLabel>
-#include <QMainWindow>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QVBoxLayout>
 
 // Choices made through the real tool-bar strip in an open window reach the
 // renderer and the composition: the shown picture changes, offscreen.
@@ -32,16 +30,15 @@ private:
     // when it does not change within 3 s.
     bool waitForChange(const QImage &before, QImage *after);
 
-    QMainWindow *m_main = nullptr;
+    AnalysisWindowHost *m_host = nullptr;
     ImageAnalysis *m_window = nullptr;
-    QTemporaryDir *m_dir = nullptr;
 };
 
 void TestMenuRender::init()
 {
     TestEnvironment::useFreshHome();
-    m_dir = new QTemporaryDir;
-    QVERIFY(m_dir->isValid());
+    m_host = new AnalysisWindowHost;
+    QVERIFY(m_host->folder().isValid());
 
     // A plain picture: thermal mode, Iron, AGC, all markers, no tools.
     PictureFixture picture;
@@ -52,18 +49,11 @@ void TestMenuRender::init()
     state.imageState.fusionRatio = 0.5f;
     state.imageState.zoom = 1.4f;
     picture.editState = state;
-    const QString path = m_dir->filePath(QStringLiteral("pump.jpg"));
+    const QString path = m_host->filePath(QStringLiteral("pump.jpg"));
     QVERIFY(picture.writeTo(path));
 
-    m_main = new QMainWindow;
-    auto *page = new QWidget(m_main);
-    auto *layout = new QVBoxLayout(page);
-    m_main->setCentralWidget(page);
-    m_main->resize(1400, 900);
-    m_window = new ImageAnalysis(page);
-    layout->addWidget(m_window);
-    m_main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+    m_window = m_host->open();
+    QVERIFY(m_host->show());
 
     m_window->loadImageAnalysis(path);
     QTRY_VERIFY_WITH_TIMEOUT(!shown().isNull(), 5000);
@@ -71,13 +61,9 @@ void TestMenuRender::init()
 
 void TestMenuRender::cleanup()
 {
-    if (m_window)
-        m_window->on_SD_LOS();
-    delete m_main;
-    m_main = nullptr;
+    delete m_host;
+    m_host = nullptr;
     m_window = nullptr;
-    delete m_dir;
-    m_dir = nullptr;
 }
 
 QImage TestMenuRender::shown() const

@@ -1,15 +1,14 @@
 #include "cf.h"
+#include "analysiswindowhost.h"
 #include "imageanalysis.h"
 #include "testenvironment.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
-#include <QVBoxLayout>
 
 // Stands in for the tool set's box list: it asks the window through
 // reference-parameter signals and reads the answer right after emitting.
@@ -59,30 +58,22 @@ private:
     QFrame *pipFrame() const;
     QStringList rowTexts(int row) const;
 
-    QMainWindow *m_main = nullptr;
+    AnalysisWindowHost *m_host = nullptr;
     ImageAnalysis *m_window = nullptr;
 };
 
 void TestMenuWindow::init()
 {
     TestEnvironment::useFreshHome();
-    m_main = new QMainWindow;
-    auto *page = new QWidget(m_main);
-    auto *layout = new QVBoxLayout(page);
-    m_main->setCentralWidget(page);
-    m_main->resize(1400, 900);
-    m_window = new ImageAnalysis(page);
-    layout->addWidget(m_window);
-    m_main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+    m_host = new AnalysisWindowHost;
+    m_window = m_host->open();
+    QVERIFY(m_host->show());
 }
 
 void TestMenuWindow::cleanup()
 {
-    if (m_window)
-        m_window->on_SD_LOS();
-    delete m_main;
-    m_main = nullptr;
+    delete m_host;
+    m_host = nullptr;
     m_window = nullptr;
 }
 

@@ -2,10 +2,9 @@
 #include "ToviLab.h"
 #include "picturefixture.h"
 #include "testenvironment.h"
+#include "windowhost.h"
 
-#include <QMainWindow>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QToolButton>
@@ -32,42 +31,33 @@ private:
     QList<QThread *> analysisThreads(const QString &library) const;
     void writeSetting(const QString &key, const QString &value);
 
-    QMainWindow *m_main = nullptr;
-    QWidget *m_page = nullptr;
-    QVBoxLayout *m_layout = nullptr;
-    QTemporaryDir *m_dir = nullptr;
+    WindowHost *m_host = nullptr;
 };
 
 void TestEntryObject::init()
 {
     TestEnvironment::useFreshHome();
-    m_dir = new QTemporaryDir;
-    m_main = new QMainWindow;
-    m_page = new QWidget(m_main);
-    m_layout = new QVBoxLayout(m_page);
-    m_main->setCentralWidget(m_page);
+    m_host = new WindowHost;
 }
 
 void TestEntryObject::cleanup()
 {
-    delete m_main;
-    m_main = nullptr;
-    delete m_dir;
-    m_dir = nullptr;
+    delete m_host;
+    m_host = nullptr;
 }
 
 QString TestEntryObject::fixturePicture(const QByteArray &model)
 {
     PictureFixture fixture;
     fixture.modelText = model;
-    const QString path = m_dir->filePath(QString::fromLatin1(model) + QStringLiteral(".jpg"));
+    const QString path = m_host->filePath(QString::fromLatin1(model) + QStringLiteral(".jpg"));
     return fixture.writeTo(path) ? path : QString();
 }
 
 QList<QThread *> TestEntryObject::analysisThreads(const QString &library) const
 {
     QList<QThread *> threads;
-    for (QThread *t : m_main->findChildren<QThread *>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (QThread *t : m_host->main()->findChildren<QThread *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (QLatin1String(t->metaObject()->className()) != QLatin1String("ImageAnalysisThread"))
             continue;
         Dl_info info;
@@ -88,33 +78,33 @@ void TestEntryObject::closingOneLibraryLeavesTheOtherRunning()
     const QString quenPicture = fixturePicture("IrvoQuen");
     const QString toviPicture = fixturePicture("IrvoTovi");
     QVERIFY(!quenPicture.isEmpty() && !toviPicture.isEmpty());
-    QuenLab quen(m_page, m_layout, quenPicture);
-    ToviLab tovi(m_page, m_layout, toviPicture);
+    QuenLab quen(m_host->page(), m_host->layout(), quenPicture);
+    ToviLab tovi(m_host->page(), m_host->layout(), toviPicture);
     quen.CreatImageAnalysis();
     tovi.CreatImageAnalysis();
     QCOMPARE(analysisThreads("QuenLab").size(), 1);
     QCOMPARE(analysisThreads("ToviLab").size(), 1);
     QTRY_VERIFY(analysisThreads("QuenLab").first()->isRunning());
     QTRY_VERIFY(analysisThreads("ToviLab").first()->isRunning());
-    QWidget *toviWindow = m_layout->itemAt(1)->widget();
+    QWidget *toviWindow = m_host->layout()->itemAt(1)->widget();
 
     quen.closeImageAnalysis();
-    QCOMPARE(m_layout->count(), 1);
-    QCOMPARE(m_layout->itemAt(0)->widget(), toviWindow);
+    QCOMPARE(m_host->layout()->count(), 1);
+    QCOMPARE(m_host->layout()->itemAt(0)->widget(), toviWindow);
     QVERIFY(analysisThreads("QuenLab").isEmpty());
     QCOMPARE(analysisThreads("ToviLab").size(), 1);
     QVERIFY(analysisThreads("ToviLab").first()->isRunning());
 
     tovi.closeImageAnalysis();
-    QCOMPARE(m_layout->count(), 0);
+    QCOMPARE(m_host->layout()->count(), 0);
     QVERIFY(analysisThreads("ToviLab").isEmpty());
 }
 
 void TestEntryObject::languageNoticeReachesTheWindow()
 {
-    QuenLab quen(m_page, m_layout, fixturePicture("IrvoQuen"));
+    QuenLab quen(m_host->page(), m_host->layout(), fixturePicture("IrvoQuen"));
     quen.CreatImageAnalysis();
-    auto *read = m_page->findChild<QToolButton *>(QStringLiteral("readM"));
+    auto *read = m_host->page()->findChild<QToolButton *>(QStringLiteral("readM"));
     QVERIFY(read);
     QCOMPARE(read->text(), QStringLiteral("读取"));
 

@@ -1,17 +1,15 @@
 #include "funscale.h"
+#include "analysiswindowhost.h"
 #include "imageanalysis.h"
 #include "imageanalysisthread.h"
 #include "picturefixture.h"
 #include "testenvironment.h"
 
 #include <QLabel>
-#include <QMainWindow>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QVBoxLayout>
 
 // The colour scale in an open analysis window: an arrow dragged on the bar
 // changes the rendered picture, and the scale comes back with the picture
@@ -80,39 +78,27 @@ private:
     void waitForFreshFrames();
     void pickScaleMode(uchar mode);
 
-    QMainWindow *m_main = nullptr;
+    AnalysisWindowHost *m_host = nullptr;
     ImageAnalysis *m_window = nullptr;
     FunScale *m_bar = nullptr;
-    QTemporaryDir *m_dir = nullptr;
 };
 
 void TestScaleWindow::init()
 {
     TestEnvironment::useFreshHome();
-    m_dir = new QTemporaryDir;
-    m_main = new QMainWindow;
-    auto *page = new QWidget(m_main);
-    auto *layout = new QVBoxLayout(page);
-    m_main->setCentralWidget(page);
-    m_main->resize(1400, 900);
-    m_window = new ImageAnalysis(page);
-    layout->addWidget(m_window);
-    m_main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+    m_host = new AnalysisWindowHost;
+    m_window = m_host->open();
+    QVERIFY(m_host->show());
     m_bar = m_window->findChild<FunScale *>(QStringLiteral("funscale"));
     QVERIFY(m_bar);
 }
 
 void TestScaleWindow::cleanup()
 {
-    if (m_window)
-        m_window->on_SD_LOS();
-    delete m_main;
-    m_main = nullptr;
+    delete m_host;
+    m_host = nullptr;
     m_window = nullptr;
     m_bar = nullptr;
-    delete m_dir;
-    m_dir = nullptr;
 }
 
 QImage TestScaleWindow::shownPicture() const
@@ -123,7 +109,7 @@ QImage TestScaleWindow::shownPicture() const
 
 void TestScaleWindow::waitForFreshFrames()
 {
-    auto *thread = m_main->findChild<ImageAnalysisThread *>();
+    auto *thread = m_host->main()->findChild<ImageAnalysisThread *>();
     QVERIFY(thread);
     QSignalSpy frames(thread, SIGNAL(ColorMaxMin(float,float,qint8)));
     QVERIFY(frames.isValid());
@@ -150,7 +136,7 @@ void TestScaleWindow::draggedArrowChangesPictureAndIsSavedWithIt()
     state.customTempMenuState = StateMachine::CustomTempMenuState();
     FunScale fresh;
     fresh.getStateMachineIF(state.colorScaleState);
-    const QString path = m_dir->filePath(QStringLiteral("scale.jpg"));
+    const QString path = m_host->filePath(QStringLiteral("scale.jpg"));
     QVERIFY(picture.writeTo(path));
 
     m_window->loadImageAnalysis(path);

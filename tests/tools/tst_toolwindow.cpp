@@ -2,26 +2,22 @@
 // events on the window, the readout of a known picture, and the tools and
 // differences written into the picture and found again when it is reopened,
 // also at another window size.
+#include "analysiswindowhost.h"
 #include "imageanalysis.h"
 #include "lineboard.h"
 #include "picturefixture.h"
 #include "testenvironment.h"
 #include "tooltests.h"
+#include "windowmouse.h"
 
 #include "../window/modaldriver.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
-#include <QMainWindow>
 #include <QMessageBox>
-#include <QMouseEvent>
-#include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QVBoxLayout>
 #include <QtEndian>
 
 #include <cmath>
@@ -100,26 +96,18 @@ private:
     void resizeImageTo(QSize size);
 
     PictureFixture m_fixture;
-    QMainWindow *m_main = nullptr;
-    QVBoxLayout *m_layout = nullptr;
+    AnalysisWindowHost *m_host = nullptr;
     ImageAnalysis *m_window = nullptr;
-    QTemporaryDir *m_dir = nullptr;
     QObject *m_scope = nullptr;
 };
 
 void TestToolWindow::init()
 {
     TestEnvironment::useFreshHome();
-    m_dir = new QTemporaryDir;
-    QVERIFY(m_dir->isValid());
     m_scope = new QObject;
-    m_main = new QMainWindow;
-    auto *page = new QWidget(m_main);
-    m_layout = new QVBoxLayout(page);
-    m_main->setCentralWidget(page);
-    m_main->resize(1400, 900);
-    m_main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+    m_host = new AnalysisWindowHost;
+    QVERIFY(m_host->folder().isValid());
+    QVERIFY(m_host->show());
     m_fixture = PictureFixture();
     m_fixture.editState.imageMode = 0;
     m_fixture.editState.imageState.mode = 0;
@@ -127,13 +115,9 @@ void TestToolWindow::init()
 
 void TestToolWindow::cleanup()
 {
-    if (m_window)
-        m_window->on_SD_LOS();
     m_window = nullptr;
-    delete m_main;
-    m_main = nullptr;
-    delete m_dir;
-    m_dir = nullptr;
+    delete m_host;
+    m_host = nullptr;
     delete m_scope;
     m_scope = nullptr;
 }
@@ -141,11 +125,10 @@ void TestToolWindow::cleanup()
 ImageAnalysis *TestToolWindow::openWindow(const QString &path)
 {
     if (m_window) {
-        m_window->on_SD_LOS();
+        m_host->shutDown(m_window);
         QCoreApplication::processEvents();
     }
-    m_window = new ImageAnalysis(m_layout->parentWidget());
-    m_layout->addWidget(m_window);
+    m_window = m_host->open();
     QCoreApplication::processEvents();
     m_window->loadImageName(path);
     m_window->loadImageAnalysis(path);
@@ -156,7 +139,7 @@ ImageAnalysis *TestToolWindow::openWindow(const QString &path)
 QString TestToolWindow::writePicture(const StateMachine::CustomTempMenuState &tools)
 {
     m_fixture.editState.customTempMenuState = tools;
-    const QString path = m_dir->filePath(QStringLiteral("tools.jpg"));
+    const QString path = m_host->filePath(QStringLiteral("tools.jpg"));
     if (!m_fixture.writeTo(path))
         qFatal("cannot write the picture");
     return path;
@@ -164,35 +147,17 @@ QString TestToolWindow::writePicture(const StateMachine::CustomTempMenuState &to
 
 bool TestToolWindow::waitForFrames(int frames)
 {
-    QSignalSpy spy(m_window, &ImageAnalysis::temperatureDoingData);
-    while (spy.count() < frames) {
-        if (!spy.wait(3000))
-            return false;
-    }
-    return true;
+    return AnalysisWindowHost::waitForFrames(m_window, frames);
 }
 
-// A real mouse event at a point of the picture area, sent to the widget under
-// it (a tool, a marker, the picture) and passed up to the window from there.
 void TestToolWindow::mouse(QEvent::Type type, QPoint inImage)
 {
-    const QPoint inWindow = image()->mapTo(m_window, inImage);
-    QWidget *target = m_window->childAt(inWindow);
-    if (!target)
-        target = m_window;
-    const QPoint local = target->mapFrom(m_window, inWindow);
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, local, target->mapToGlobal(local), button, held, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
+    WindowMouse::send(m_window, image(), type, inImage);
 }
 
 void TestToolWindow::drag(QPoint from, QPoint to)
 {
-    mouse(QEvent::MouseButtonPress, from);
-    mouse(QEvent::MouseMove, (from + to) / 2);
-    mouse(QEvent::MouseMove, to);
-    mouse(QEvent::MouseButtonRelease, to);
+    WindowMouse::drag(m_window, image(), from, to);
 }
 
 void TestToolWindow::request(uchar action)
@@ -218,16 +183,9 @@ QStringList TestToolWindow::rowValues(int row) const
     return values;
 }
 
-// The window keeps its picture area at 4:3 inside the space the form gives
-// it: a space of the wanted height and a little wider gives the wanted area.
 void TestToolWindow::resizeImageTo(QSize size)
 {
-    for (int attempt = 0; attempt < 8 && image()->size() != size; ++attempt) {
-        QWidget *space = image()->parentWidget();
-        const QSize grow(qMax(0, size.width() + 10 - space->width()), size.height() - space->height());
-        m_main->resize(m_main->size() + grow);
-        QTest::qWait(50);
-    }
+    m_host->resizePictureArea(image(), size);
 }
 
 void TestToolWindow::seventhToolIsRefused()

@@ -1,3 +1,4 @@
+#include "analysiswindowhost.h"
 #include "imageanalysis.h"
 #include "testenvironment.h"
 
@@ -10,7 +11,6 @@
 #include <QSettings>
 #include <QTest>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 // The analysis window's form: its widget tree, inputs, pictures and the
 // language-dependent fonts.
@@ -39,8 +39,7 @@ private:
     // The form's own widgets named name: the strip, the colour-scale bar and
     // the value lists build children of their own.
     static QList<QWidget *> formWidgets(ImageAnalysis *window, const QString &name = QString());
-    QMainWindow *m_main = nullptr;
-    QWidget *m_page = nullptr;
+    AnalysisWindowHost *m_host = nullptr;
     // One window for the checks that only read the form: building a window and
     // shutting it down takes a third of a second.
     QMainWindow *m_sharedMain = nullptr;
@@ -80,18 +79,13 @@ QList<QWidget *> TestAnalysisForm::formWidgets(ImageAnalysis *window, const QStr
 void TestAnalysisForm::init()
 {
     TestEnvironment::useFreshHome();
-    m_main = new QMainWindow;
-    m_page = new QWidget(m_main);
-    new QVBoxLayout(m_page);
-    m_main->setCentralWidget(m_page);
+    m_host = new AnalysisWindowHost;
 }
 
 void TestAnalysisForm::cleanup()
 {
-    for (ImageAnalysis *w : m_page->findChildren<ImageAnalysis *>())
-        w->on_SD_LOS();
-    delete m_main;
-    m_main = nullptr;
+    delete m_host;
+    m_host = nullptr;
 }
 
 ImageAnalysis *TestAnalysisForm::makeWindow(const QString &language)
@@ -100,9 +94,7 @@ ImageAnalysis *TestAnalysisForm::makeWindow(const QString &language)
         QSettings file(TestEnvironment::settingsFile(), QSettings::IniFormat);
         file.setValue(QStringLiteral("setting/language"), language);
     }
-    auto *window = new ImageAnalysis(m_page);
-    m_page->layout()->addWidget(window);
-    return window;
+    return m_host->open();
 }
 
 void TestAnalysisForm::objectsExist_data()
@@ -251,9 +243,9 @@ void TestAnalysisForm::placeholderAndPictures()
 void TestAnalysisForm::panelsKeepTheirMinimumSizes()
 {
     ImageAnalysis *window = makeWindow(QString());
-    m_main->resize(400, 300); // far too small: the minimum sizes win
-    m_main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+    m_host->main()->resize(400, 300); // far too small: the minimum sizes win
+    m_host->main()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host->main()));
     auto *area = window->findChild<QWidget *>(QStringLiteral("widget_5"));
     QVERIFY(area->width() >= 777);
     QVERIFY(area->height() >= 480);

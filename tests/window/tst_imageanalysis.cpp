@@ -1,3 +1,4 @@
+#include "analysiswindowhost.h"
 #include "imageanalysis.h"
 #include "customthread.h"
 #include "imageanalysisthread.h"
@@ -12,14 +13,11 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
-#include <QMainWindow>
 #include <QMessageBox>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <atomic>
 #include <chrono>
@@ -74,39 +72,27 @@ private:
         return w;
     }
 
-    QMainWindow *m_main = nullptr;
+    AnalysisWindowHost *m_host = nullptr;
     ImageAnalysis *m_window = nullptr;
     QList<Call> m_calls;
-    QTemporaryDir *m_dir = nullptr;
     QObject *m_scope = nullptr; // ends the dialog answers of one test
 };
 
 void TestImageAnalysis::init()
 {
     TestEnvironment::useFreshHome();
-    m_dir = new QTemporaryDir;
     m_scope = new QObject;
-    m_main = new QMainWindow;
-    auto *page = new QWidget(m_main);
-    auto *layout = new QVBoxLayout(page);
-    m_main->setCentralWidget(page);
-    m_main->resize(1400, 900);
-    m_window = new ImageAnalysis(page);
-    layout->addWidget(m_window);
-    m_main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+    m_host = new AnalysisWindowHost;
+    m_window = m_host->open();
+    QVERIFY(m_host->show());
     m_calls.clear();
 }
 
 void TestImageAnalysis::cleanup()
 {
-    if (m_window)
-        m_window->on_SD_LOS();
-    delete m_main;
-    m_main = nullptr;
+    delete m_host;
+    m_host = nullptr;
     m_window = nullptr;
-    delete m_dir;
-    m_dir = nullptr;
     delete m_scope;
     m_scope = nullptr;
 }
@@ -193,7 +179,7 @@ void TestImageAnalysis::moveAndReleaseReachTheFrameFirst()
 
 void TestImageAnalysis::openOwnModelsPicture()
 {
-    const QString path = m_dir->filePath(QStringLiteral("mine.JPG"));
+    const QString path = m_host->filePath(QStringLiteral("mine.JPG"));
     QVERIFY(PictureFixture().writeTo(path));
     whenModal<QFileDialog>(m_scope, [&](QFileDialog *dialog) {
         dialog->selectFile(path);
@@ -207,7 +193,7 @@ void TestImageAnalysis::openRefusesAnotherModelsPicture()
 {
     PictureFixture fixture;
     fixture.modelText = "IrvoTovi";
-    const QString path = m_dir->filePath(QStringLiteral("tovi.jpg"));
+    const QString path = m_host->filePath(QStringLiteral("tovi.jpg"));
     QVERIFY(fixture.writeTo(path));
 
     QString title, text;
@@ -282,12 +268,12 @@ void TestImageAnalysis::saveAsCancelledPlaysNoClick()
     whenModal<QFileDialog>(m_scope, [](QFileDialog *dialog) { dialog->reject(); });
     m_window->on_toSaveM_clicked();
     QVERIFY(m_calls.isEmpty());
-    QVERIFY(QDir(m_dir->path()).entryList(QDir::Files).isEmpty());
+    QVERIFY(QDir(m_host->folder().path()).entryList(QDir::Files).isEmpty());
 }
 
 void TestImageAnalysis::saveAsAddsTheSuffix()
 {
-    const QString path = m_dir->filePath(QStringLiteral("open.jpg"));
+    const QString path = m_host->filePath(QStringLiteral("open.jpg"));
     QVERIFY(PictureFixture().writeTo(path));
     m_window->loadImageName(path);
     m_window->loadImageAnalysis(path);
@@ -296,16 +282,16 @@ void TestImageAnalysis::saveAsAddsTheSuffix()
     QString filter;
     whenModal<QFileDialog>(m_scope, [&](QFileDialog *dialog) {
         filter = dialog->nameFilters().join(QLatin1Char(';'));
-        dialog->selectFile(m_dir->filePath(QStringLiteral("pic")));
+        dialog->selectFile(m_host->filePath(QStringLiteral("pic")));
         static_cast<QDialog *>(dialog)->accept();
     });
     m_window->on_toSaveM_clicked();
 
     QCOMPARE(filter, QStringLiteral("IrvoQuen (*.jpg)"));
-    QFile saved(m_dir->filePath(QStringLiteral("pic.jpg")));
+    QFile saved(m_host->filePath(QStringLiteral("pic.jpg")));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.read(2), QByteArray("\xFF\xD8")); // a JPEG head
-    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("pic"))));
+    QVERIFY(!QFile::exists(m_host->filePath(QStringLiteral("pic"))));
 
     // No tool or frame stays grabbed: one click at the image widget's place.
     const QPoint origin = child<QWidget>("MainWidget")->pos();
@@ -320,7 +306,7 @@ void TestImageAnalysis::saveAsAddsTheSuffix()
 
 void TestImageAnalysis::saveReleasesGrabsFirst()
 {
-    const QString path = m_dir->filePath(QStringLiteral("open.jpg"));
+    const QString path = m_host->filePath(QStringLiteral("open.jpg"));
     QVERIFY(PictureFixture().writeTo(path));
     m_window->loadImageName(path);
     m_window->loadImageAnalysis(path);
@@ -456,7 +442,7 @@ void TestImageAnalysis::unitNoticeSetsUnitCode()
 {
     QFETCH(QString, unit);
     QFETCH(int, code);
-    auto *thread = m_main->findChild<ImageAnalysisThread *>();
+    auto *thread = m_host->main()->findChild<ImageAnalysisThread *>();
     QVERIFY(thread);
     thread->setUnitCode(7); // not a unit: shows whether the notice wrote it
 
@@ -501,7 +487,7 @@ private:
 
 void TestImageAnalysis::shutdownStopsWorkersInBoundedTime()
 {
-    const QString path = m_dir->filePath(QStringLiteral("quen.jpg"));
+    const QString path = m_host->filePath(QStringLiteral("quen.jpg"));
     QVERIFY(PictureFixture().writeTo(path));
     m_window->loadImageName(path);
     m_window->loadImageAnalysis(path);
@@ -509,13 +495,13 @@ void TestImageAnalysis::shutdownStopsWorkersInBoundedTime()
     // The workers live under the main window, not under the analysis window.
     auto running = [this]() {
         QList<QThread *> threads;
-        for (QThread *t : m_main->findChildren<QThread *>())
+        for (QThread *t : m_host->main()->findChildren<QThread *>())
             if (t->isRunning())
                 threads << t;
         return threads;
     };
-    auto *renderer = m_main->findChild<ImageAnalysisThread *>();
-    auto *ticker = m_main->findChild<CustomThread *>();
+    auto *renderer = m_host->main()->findChild<ImageAnalysisThread *>();
+    auto *ticker = m_host->main()->findChild<CustomThread *>();
     QVERIFY(renderer && ticker);
     QTRY_VERIFY(renderer->isRunning());
     QTRY_VERIFY(ticker->isRunning());
@@ -526,9 +512,10 @@ void TestImageAnalysis::shutdownStopsWorkersInBoundedTime()
         Watchdog watchdog(20);
         m_window->on_SD_LOS();
     }
+    m_host->forget(m_window);
     QVERIFY2(clock.elapsed() < 6000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(running().isEmpty());
-    QVERIFY(m_main->findChildren<QThread *>().isEmpty());
+    QVERIFY(m_host->main()->findChildren<QThread *>().isEmpty());
     QVERIFY(!m_window->isVisible());
     m_window = nullptr; // deleted with the next return to the event loop
 }
