@@ -88,33 +88,6 @@ Mode frameMode(const QPoint &offset, const QSize &grabbedSize)
     return NoMode;
 }
 
-quint8 handlesMoved(Mode mode)
-{
-    switch (mode) {
-    case Move:
-        return 0b1111;
-    case LeftEdge:
-        return 0b0110;
-    case RightEdge:
-        return 0b1001;
-    case TopEdge:
-        return 0b0101;
-    case BottomEdge:
-        return 0b1010;
-    case TopLeft:
-        return 0b0111;
-    case TopRight:
-        return 0b1101;
-    case BottomLeft:
-        return 0b1110;
-    case BottomRight:
-        return 0b1011;
-    case NoMode:
-        break;
-    }
-    return 0;
-}
-
 QRect dragFrame(Mode mode, const QPoint &p, const QPoint &offset, const QRect &grabbed, const QSize &current,
                 const QSize &area)
 {

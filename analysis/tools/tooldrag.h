@@ -29,8 +29,6 @@ constexpr int MinimumSize = 50;
 
 // The drag mode of a frame grabbed at offset (dx, dy) from its top-left, W × H.
 Mode frameMode(const QPoint &offset, const QSize &grabbedSize);
-// The handles that follow a mode (bit i = handle i).
-quint8 handlesMoved(Mode mode);
 // The frame after a drag step; current is the frame's size now (a move keeps it).
 QRect dragFrame(Mode mode, const QPoint &p, const QPoint &offset, const QRect &grabbed, const QSize &current,
                 const QSize &area);

@@ -41,12 +41,17 @@ struct Span
     int last;
 };
 
-// Whole pixels p with lo <= p <= hi, within 0 .. size - 1.
+// Whole pixels p with lo <= p <= hi, within 0 .. size - 1. The bounds are
+// held within the frame before they become integers: a picture area without
+// size gives a scale of 0 and bounds that are infinite or not a number.
 Span pixelsBetween(float lo, float hi, int size)
 {
     const float first = std::ceil(lo);
     const float last = std::floor(hi);
-    return Span{int(std::max(first, 0.0f)), int(std::min(last, float(size - 1)))};
+    if (!(first <= last))
+        return Span{0, -1};
+    return Span{int(std::min(std::max(first, 0.0f), float(size))),
+                int(std::max(std::min(last, float(size - 1)), -1.0f))};
 }
 
 Span columnsOf(const QRect &tool, const Scale &scale, int width)
@@ -142,7 +147,7 @@ AreaReading circle(const Frame &frame, const Scale &scale, const QRect &tool)
 PointReading point(const Frame &frame, const Scale &scale, const QRect &dot)
 {
     PointReading p;
-    if (!usable(frame))
+    if (!usable(frame) || !(scale.sx > 0.0f && scale.sy > 0.0f))
         return p;
     const int col = qRound(float(dot.x() + dot.width() / 2) / scale.sx);
     const int row = qRound(float(dot.y() + dot.height() / 2) / scale.sy);

@@ -10,6 +10,7 @@
 #include "modelprofile.h"
 #include "picturefields.h"
 #include "picturelayout.h"
+#include "pictureloader.h"
 #include "ui_imageanalysis.h"
 #include "waitingbox.h"
 
@@ -236,13 +237,7 @@ void ImageAnalysis::loadConfigAnalysisSignals(quint8 code)
     switch (code) {
     case 0: {
         CF::SaveInfoINIT(this);
-        const QString unit = *CF::GRTE_UnitTemp();
-        qint8 unitCode = 2;
-        if (unit == QStringLiteral("℃"))
-            unitCode = 0;
-        else if (unit == QStringLiteral("℉"))
-            unitCode = 1;
-        imageAnalysisThread->setUnitCode(unitCode);
+        imageAnalysisThread->setUnitCode(LoadedPicture::unitCode(*CF::GRTE_UnitTemp()));
         break;
     }
     case 1:

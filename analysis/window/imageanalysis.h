@@ -176,6 +176,12 @@ private:
     quint16 distance = 15;             // centimetres
     QImage visiblePhoto;
     QImage visibleCrop;
+    // What visibleCrop was cut from (photo, scaled size, cut origin): the
+    // smooth scaling is the costliest step of a frame and is redone only
+    // when one of them changes.
+    qint64 visibleCropPhoto = 0;
+    QSize visibleCropSize;
+    QPoint visibleCropOrigin;
     QImage thermalImage;
     QImage shownImage;
     int parallax[ParallaxEntries] = {};

@@ -193,8 +193,16 @@ void ImageAnalysis::setImageDisplay(QImage frame, const IrTemp &temps, uint16_t 
     Q_UNUSED(raw)
     Q_UNUSED(unit)
     using namespace DisplayGeometry;
-    visibleCrop = ImageComposition::visibleCrop(visiblePhoto, QSize(visibleWidth, visibleHeight),
-                                                CropOffsets{cropY, cropX}, parallaxOffset(parallax, distance));
+    const QSize scaled(visibleWidth, visibleHeight);
+    const int shift = parallaxOffset(parallax, distance);
+    const QPoint origin(cropX, cropY + shift);
+    if (visibleCrop.isNull() || visibleCropPhoto != visiblePhoto.cacheKey() || visibleCropSize != scaled
+        || visibleCropOrigin != origin) {
+        visibleCrop = ImageComposition::visibleCrop(visiblePhoto, scaled, CropOffsets{cropY, cropX}, shift);
+        visibleCropPhoto = visiblePhoto.cacheKey();
+        visibleCropSize = scaled;
+        visibleCropOrigin = origin;
+    }
     thermalImage = ImageComposition::thermalLayer(frame);
     const QImage shown = ImageComposition::compose(
         imageMode, thermalImage, visibleCrop, fusionRatio,

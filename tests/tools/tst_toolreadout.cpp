@@ -82,6 +82,8 @@ private slots:
     void pointReadsThePixelUnderItsCentre();
     void toolOutsideTheFrameCoversNothing_data();
     void toolOutsideTheFrameCoversNothing();
+    void pictureAreaWithoutSizeCoversNothing_data();
+    void pictureAreaWithoutSizeCoversNothing();
     void areasAgreeWithTheFullScan_data();
     void areasAgreeWithTheFullScan();
     void linePixels_data();
@@ -197,6 +199,32 @@ void TestToolReadout::toolOutsideTheFrameCoversNothing()
     }
     QVERIFY(!point(frame, scale, QRect(tool.topLeft(), QSize(20, 20))).covered);
     QVERIFY(std::isnan(point(frame, scale, QRect(700, 100, 20, 20)).valueOrNaN()));
+}
+
+void TestToolReadout::pictureAreaWithoutSizeCoversNothing_data()
+{
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<QRect>("tool");
+    QTest::newRow("no size, tool at the origin") << QSize(0, 0) << QRect(0, 0, 60, 60);
+    QTest::newRow("no size, tool inside") << QSize(0, 0) << QRect(250, 170, 100, 100);
+    QTest::newRow("no width") << QSize(0, 480) << QRect(250, 170, 100, 100);
+    QTest::newRow("no height") << QSize(640, 0) << QRect(250, 170, 100, 100);
+}
+
+// A picture area squeezed to nothing gives a scale of 0: the bounds divided
+// by it used to become infinite or not a number and index far outside the frame.
+void TestToolReadout::pictureAreaWithoutSizeCoversNothing()
+{
+    QFETCH(QSize, area);
+    QFETCH(QRect, tool);
+    const std::vector<float> f = indexFrame();
+    const Frame frame{f.data(), W, H};
+    const Scale scale = Scale::of(area, frame);
+    for (const AreaReading &r : {rectangle(frame, scale, tool), circle(frame, scale, tool)}) {
+        QVERIFY(!r.covered());
+        QVERIFY(std::isnan(r.average()));
+    }
+    QVERIFY(!point(frame, scale, QRect(tool.topLeft(), QSize(20, 20))).covered);
 }
 
 void TestToolReadout::areasAgreeWithTheFullScan_data()
