@@ -10,6 +10,10 @@ constexpr double SnapTolerance = 1.0 / 1024.0;
 
 float ReferenceGeometry::toReference(int value, int size, int reference)
 {
+    // An area not laid out yet has no size: take it as the reference frame
+    // itself rather than store infinite or undefined geometry.
+    if (size <= 0)
+        return float(value);
     return float(double(value) / double(size) * double(reference));
 }
 

@@ -21,7 +21,8 @@ public:
     static constexpr int Width = 640;
     static constexpr int Height = 480;
 
-    // r in the pixels of an area of the given size; the size must not be empty.
+    // r in the pixels of an area of the given size; an area without size
+    // counts as the reference frame itself.
     static gT toReference(const QRect &r, const QSize &area);
     // Only the size of the target area counts, not its position.
     static QRect fromReference(const gT &g, const QSize &area);

@@ -165,6 +165,9 @@ void TestToolModel::toReference_data()
     QTest::newRow("double size") << QRect(500, 340, 200, 200) << QSize(1280, 960) << QRectF(250, 170, 100, 100);
     QTest::newRow("800 x 600") << QRect(100, 60, 25, 30) << QSize(800, 600) << QRectF(80, 48, 20, 24);
     QTest::newRow("above the top") << QRect(10, -10, 40, 20) << QSize(1280, 960) << QRectF(5, -5, 20, 10);
+    // Not laid out yet: no infinite or undefined geometry is stored.
+    QTest::newRow("area without size") << QRect(250, 170, 100, 100) << QSize(0, 0) << QRectF(250, 170, 100, 100);
+    QTest::newRow("area without height") << QRect(250, 170, 100, 100) << QSize(1280, 0) << QRectF(125, 170, 50, 100);
 }
 
 void TestToolModel::toReference()
