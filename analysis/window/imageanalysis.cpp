@@ -80,6 +80,16 @@ void releaseWorker(QThread *worker)
     QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
 }
 
+// Stops and releases the tool set's ticker, if it still has one.
+void releaseTicker(CustomTempMenu *tools)
+{
+    if (CustomThread *ticker = tools->ticker) {
+        ticker->closeThread();
+        tools->ticker = nullptr;
+        releaseWorker(ticker);
+    }
+}
+
 } // namespace
 
 ImageAnalysis::ImageAnalysis(QWidget *parent)
@@ -156,11 +166,7 @@ ImageAnalysis::~ImageAnalysis()
         imageAnalysisThread = nullptr;
     }
     if (customTempMenu) {
-        if (CustomThread *ticker = customTempMenu->ticker) {
-            ticker->closeThread();
-            customTempMenu->ticker = nullptr;
-            releaseWorker(ticker);
-        }
+        releaseTicker(customTempMenu);
         delete customTempMenu;
         customTempMenu = nullptr;
     }
@@ -413,11 +419,7 @@ void ImageAnalysis::on_SD_LOS()
     }
 
     if (customTempMenu) {
-        if (CustomThread *ticker = customTempMenu->ticker) {
-            ticker->closeThread();
-            customTempMenu->ticker = nullptr;
-            releaseWorker(ticker);
-        }
+        releaseTicker(customTempMenu);
         customTempMenu->deletedTool();
         customTempMenu->deleteLater();
         customTempMenu = nullptr;
