@@ -1,6 +1,10 @@
 #pragma once
 
+#include "rendertypes.h"
+
 #include <QtGlobal>
+
+class PictureFormat;
 
 // What one camera model's build of the analysis library differs in. The
 // analysis code is compiled once; each library links exactly one profile, and
@@ -29,6 +33,20 @@ struct ModelProfile
     // Vertical offset of the visible crop by camera distance, indexed by
     // ⌊distance in cm / 5⌋ − 3 (15 cm .. 404 cm).
     const int (&parallax)[78];
+
+    // ---- Picture file and frame variant --------------------------------
+    // Left at their defaults by the models that keep the JPEG picture file
+    // and the reference rendering.
+
+    // The picture file's codec; null for the JPEG picture file.
+    const PictureFormat *(*pictureFormat)() = nullptr;
+    // The frames also carry the camera's 24-bit pixel words and their grey
+    // values, and colour-scale mode 1 is the gain control on the grey frame:
+    // the thread starts in mode 1 and takes a mode of 0 as 1.
+    bool greyFrameGainControl = false;
+    // Renders a frame instead of the reference renderer when set.
+    void (*renderFrame)(quint16 *input, float *temperatures, imageType_real_T *out, irTempType_real_T *stats,
+                        convertType_real_T *settings) = nullptr;
 
     int framePixels() const { return sensorWidth * sensorHeight; }
 };

@@ -8,7 +8,7 @@
 #include "imagepip.h"
 #include "menuanalysis.h"
 #include "modelprofile.h"
-#include "picturereader.h"
+#include "pictureformat.h"
 #include "recordstate.h"
 #include "restoredimage.h"
 #include "ui_imageanalysis.h"
@@ -48,8 +48,7 @@ void ImageAnalysis::loadImageAnalysis(QString path)
 {
     // A file the reader refuses is not opened at all: the window keeps the
     // picture, the state and the information it showed.
-    PictureContent content;
-    const PictureStatus readable = PictureReader::readFile(path, modelProfile().framePixels(), &content);
+    const PictureStatus readable = PictureFormat::current().check(path);
     if (!readable.ok()) {
         QMessageBox::critical(this, tr("图片读取"), readable.message(), QMessageBox::Ok);
         return;
