@@ -54,21 +54,106 @@ int fadedIndex(int band, float u)
     return std::clamp(int(mixed), 0, 255);
 }
 
+// The gain control of whole counts with one array as state and input, as a
+// table by count: the blend leaves whole numbers as they are, so every step
+// depends on the count alone, and the work grows with the count range rather
+// than with pixels × bins. Gives exactly what imageAGCDouble gives.
+struct CountTable
+{
+    int lowest = 0;
+    std::vector<double> value; // for the counts lowest .. highest
+};
+
+CountTable gainControlTable(const quint16 *counts, int n, double plateau, double binWidth)
+{
+    CountTable table;
+    if (n <= 0)
+        return table;
+    const auto range = std::minmax_element(counts, counts + n);
+    const int lowest = *range.first;
+    const int highest = *range.second;
+    std::vector<int> histogram(std::size_t(highest - lowest + 1), 0);
+    for (int i = 0; i < n; ++i)
+        ++histogram[std::size_t(counts[i] - lowest)];
+
+    const double c = highest;
+    const double d = lowest;
+    const double bins = 100.0 / binWidth;
+    double edges[MaxEdges] = {};
+    for (int k = 0; k < MaxEdges; ++k) {
+        edges[k] = (c - d) / bins * k + d;
+        if (edges[k] >= c)
+            break;
+    }
+    const int b = std::clamp(int(bins), 1, MaxEdges - 1);
+    // The bin of each count, -1 for none.
+    auto binOf = [&](double x) {
+        for (int j = 0; j < b; ++j) {
+            if (edges[j] <= x && x < edges[j + 1])
+                return j;
+        }
+        return -1;
+    };
+    std::vector<double> h(std::size_t(b), 0.0);
+    std::vector<int> binByCount(histogram.size(), -1);
+    for (std::size_t v = 0; v < histogram.size(); ++v) {
+        if (histogram[v] == 0)
+            continue;
+        binByCount[v] = binOf(double(lowest + int(v)));
+        if (binByCount[v] >= 0)
+            h[std::size_t(binByCount[v])] += histogram[v];
+    }
+    h[std::size_t(b - 1)] += histogram.back();
+
+    std::vector<double> p(static_cast<std::size_t>(b));
+    double sum = 0.0;
+    for (int j = 0; j < b; ++j) {
+        p[std::size_t(j)] = std::max(h[std::size_t(j)] / n, plateau / 100.0);
+        sum += p[std::size_t(j)];
+    }
+    for (int j = 0; j < b; ++j)
+        p[std::size_t(j)] = std::floor(p[std::size_t(j)] / sum * 255.0);
+    std::vector<double> t(std::size_t(b) + 1, 0.0);
+    double running = 0.0;
+    for (int j = 0; j < b; ++j) {
+        running += p[std::size_t(j)];
+        t[std::size_t(j) + 1] = running;
+    }
+    if (t[std::size_t(b)] != 255.0)
+        t[std::size_t(b)] = 255.0;
+
+    table.lowest = lowest;
+    table.value.resize(histogram.size());
+    for (std::size_t v = 0; v < histogram.size(); ++v) {
+        if (histogram[v] == 0)
+            continue; // no pixel looks it up
+        const double x = double(lowest + int(v));
+        double out = x;
+        const int j = binByCount[v];
+        if (j >= 0)
+            out = std::floor((x - edges[j]) / (edges[j + 1] - edges[j]) * (t[std::size_t(j) + 1] - t[std::size_t(j)])
+                             + t[std::size_t(j)]);
+        else if (x == edges[b])
+            out = 255.0;
+        table.value[v] = std::round(std::min(std::max(out, 0.0), 255.0));
+    }
+    return table;
+}
+
 void renderGainControl(const quint16 *input, int n, float span, float u, const quint16 *palette,
                        imageType_real_T *out)
 {
-    std::vector<double> a(static_cast<std::size_t>(n));
-    std::vector<double> b(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i)
-        a[std::size_t(i)] = input[i];
-    imageAGCDouble(a.data(), a.data(), n, VamoRendering::plateau(span), BinWidth, b.data());
+    const CountTable table = gainControlTable(input, n, VamoRendering::plateau(span), BinWidth);
     const float scale = 255.0f - 255.0f * u;
     const float middle = 127.5f * u;
-    for (int i = 0; i < n; ++i) {
-        const double v = b[std::size_t(i)] / 255.0 * double(scale) + double(middle);
-        const int index = v >= 0.0 ? (v < 256.0 ? int(v) : 255) : 0; // not-a-number gives 0
-        out[i] = expand(palette[index]);
+    std::vector<imageType_real_T> colour(table.value.size());
+    for (std::size_t v = 0; v < colour.size(); ++v) {
+        const double x = table.value[v] / 255.0 * double(scale) + double(middle);
+        const int index = x >= 0.0 ? (x < 256.0 ? int(x) : 255) : 0;
+        colour[v] = expand(palette[index]);
     }
+    for (int i = 0; i < n; ++i)
+        out[i] = colour[std::size_t(input[i] - table.lowest)];
 }
 
 void renderBands(const quint16 *input, int n, const irTempType_real_T &s, const convertType_real_T &settings,
@@ -90,9 +175,10 @@ void renderBands(const quint16 *input, int n, const irTempType_real_T &s, const 
     const bool equalThresholds = settings.max == settings.min;
     const qint64 band = upperRaw - lowerRaw == 0 ? 1 : upperRaw - lowerRaw;
 
-    for (int i = 0; i < n; ++i) {
-        // Clamped as a value: the frame itself is shared and stays as it is.
-        const int v = std::clamp(int(input[i]), rawMin, rawMax);
+    // The colour of a count, clamped to the raw window as a value: the frame
+    // itself is shared and stays as it is.
+    auto colourOf = [&](int count) -> imageType_real_T {
+        const int v = std::clamp(count, rawMin, rawMax);
         const int p = (v - rawMin) * 255 / window;
         const quint16 *table = palette;
         int index = p;
@@ -112,22 +198,26 @@ void renderBands(const quint16 *input, int n, const irTempType_real_T &s, const 
         case 5:
             if (!equalThresholds) {
                 const qint64 q = (v - lowerRaw) * 255 / band;
-                if (q > 255) {
-                    out[i] = AboveBand;
-                    continue;
-                }
-                if (q < 0) {
-                    out[i] = BelowBand;
-                    continue;
-                }
+                if (q > 255)
+                    return AboveBand;
+                if (q < 0)
+                    return BelowBand;
                 index = int(q);
             }
             break;
         default:
             break;
         }
-        out[i] = expand(table[fadedIndex(index, u)]);
-    }
+        return expand(table[fadedIndex(index, u)]);
+    };
+    // Looked up by count: the colour depends on the count alone.
+    const auto range = std::minmax_element(input, input + n);
+    const int lowest = *range.first;
+    std::vector<imageType_real_T> colour(std::size_t(*range.second - lowest + 1));
+    for (std::size_t k = 0; k < colour.size(); ++k)
+        colour[k] = colourOf(lowest + int(k));
+    for (int i = 0; i < n; ++i)
+        out[i] = colour[std::size_t(input[i] - lowest)];
 }
 
 } // namespace

@@ -1,0 +1,148 @@
+#include "plainvamorender.h"
+
+#include "palettes.h"
+#include "plainrender.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr int W = 384;
+constexpr int H = 288;
+constexpr int N = W * H;
+
+const quint16 *vamoPalette(int index)
+{
+    const quint16 *tables[] = {colormap_WhiteHot, colormap_BlackHot, colormap_Iron, colormap_Lava,
+                               colormap_RedHot, colormap_RainBow, colormap_RainBowHC};
+    return index >= 0 && index < 7 ? tables[index] : colormap_Iron;
+}
+
+imageType_real_T rgb(quint16 c)
+{
+    return {quint8((c >> 8) & 0xF8), quint8((c >> 3) & 0xFC), quint8((c << 3) & 0xFF)};
+}
+
+} // namespace
+
+void plainVamoAgc(double *state, const double *in, int n, double plateau, double binWidth, double *out)
+{
+    std::vector<double> P(state, state + n);
+    for (int i = 0; i < n; ++i)
+        state[i] = std::round(0.8 * in[i] + (1 - 0.8) * P[i]);
+    double c = NAN, d = NAN;
+    for (int i = 0; i < n; ++i) {
+        if (std::isnan(state[i]))
+            continue;
+        if (std::isnan(c)) {
+            c = d = state[i];
+            continue;
+        }
+        if (state[i] > c)
+            c = state[i];
+        if (state[i] < d)
+            d = state[i];
+    }
+    for (int i = 0; i < n; ++i)
+        out[i] = state[i];
+    const double b = 100 / binWidth;
+    double e[101] = {0};
+    for (int k = 0; k <= 100; ++k) {
+        e[k] = (c - d) / b * k + d;
+        if (e[k] >= c)
+            break;
+    }
+    const int bins = int(b);
+    std::vector<double> h(bins, 0);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < bins; ++j)
+            if (e[j] <= state[i] && state[i] < e[j + 1])
+                h[j] += 1;
+    for (int i = 0; i < n; ++i)
+        if (state[i] == c)
+            h[bins - 1] += 1;
+    std::vector<double> p(bins);
+    double sum = 0;
+    for (int j = 0; j < bins; ++j) {
+        p[j] = h[j] / n;
+        p[j] = std::max(p[j], plateau / 100);
+        sum += p[j];
+    }
+    for (int j = 0; j < bins; ++j)
+        p[j] = std::floor(p[j] / sum * 255);
+    std::vector<double> T(bins + 1, 0);
+    double cum = 0;
+    for (int j = 0; j < bins; ++j) {
+        cum += p[j];
+        T[j + 1] = cum;
+    }
+    if (T[bins] != 255)
+        T[bins] = 255;
+    for (int i = 0; i < n; ++i) {
+        const double x = state[i];
+        for (int j = 0; j < bins; ++j) {
+            if (e[j] <= x && x < e[j + 1])
+                out[i] = std::floor((x - e[j]) / (e[j + 1] - e[j]) * (T[j + 1] - T[j]) + T[j]);
+            else if (x == e[bins])
+                out[i] = 255;
+        }
+    }
+    for (int i = 0; i < n; ++i)
+        out[i] = std::round(std::min(std::max(state[i] - std::round(state[i]) + out[i], 0.0), 255.0));
+}
+
+void plainVamoRender(const quint16 *input, const float *temperatures, imageType_real_T *out,
+                     irTempType_real_T *stats, const convertType_real_T &settings)
+{
+    plainStatistics(input, temperatures, W, H, stats);
+    stats->centre = temperatures[144 * W + 191];
+    const irTempType_real_T s = *stats;
+    const quint16 *palette = vamoPalette(settings.colorIndex);
+    const float span = s.max - s.min;
+    const float U = span < 7 ? (7 - span) / 7 : 0.0f;
+    if (settings.mode <= 1) {
+        float plateau = 80 - 6 * span;
+        plateau = std::min(std::max(plateau, 5.0f), 20.0f);
+        std::vector<double> a(input, input + N), b(N);
+        plainVamoAgc(a.data(), a.data(), N, plateau, 10.0, b.data());
+        for (int i = 0; i < N; ++i)
+            out[i] = rgb(palette[int(b[i] / 255 * double(255 - 255 * U) + double(127.5f * U))]);
+        return;
+    }
+    const int rawMin = s.rawMin, rawMax = s.rawMax;
+    const int R = rawMax - rawMin;
+    const int mode = settings.mode;
+    int hi = rawMax, lo = rawMin;
+    if (!settings.enUp || mode == 4)
+        hi = int(float(rawMax) - (s.max - settings.max) * float(R) / span);
+    if (!settings.enDown || mode == 4)
+        lo = int(float(rawMax) - (s.max - settings.min) * float(R) / span);
+    auto th = [&](int r) { return (r - rawMin) * 255 / R; };
+    auto faded = [&](int b) { return int(float(b) * (1 - U) + 127.5f * U); };
+    for (int i = 0; i < N; ++i) {
+        const int raw = std::min(std::max(int(input[i]), rawMin), rawMax);
+        const int band = th(raw);
+        const quint16 *table = palette;
+        int value = band;
+        if (mode == 2 && band > th(hi))
+            table = colormap_WhiteHot;
+        if (mode == 3 && band < (lo < rawMin ? 0 : th(lo)))
+            table = colormap_WhiteHot;
+        if (mode == 4 && (settings.max == settings.min || band < th(lo) || band > th(hi)))
+            table = colormap_WhiteHot;
+        if (mode == 5 && settings.max != settings.min) {
+            value = (raw - lo) * 255 / (hi - lo);
+            if (value > 255) {
+                out[i] = {240, 248, 240};
+                continue;
+            }
+            if (value < 0) {
+                out[i] = {0, 0, 0};
+                continue;
+            }
+        }
+        out[i] = rgb(table[faded(value)]);
+    }
+}
