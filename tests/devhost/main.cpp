@@ -1,4 +1,5 @@
 #include "QuenLab.h"
+#include "VamoLab.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -18,6 +19,15 @@ int main(int argc, char *argv[])
     window.resize(1280, 800);
     window.setWindowTitle(QStringLiteral("Calorix"));
 
+    // The 384 × 288 camera's pictures are BMP files; the rest go to QuenLab.
+    if (path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) {
+        VamoLab lab(page, layout, path);
+        lab.CreatImageAnalysis();
+        window.show();
+        const int result = app.exec();
+        lab.closeImageAnalysis();
+        return result;
+    }
     QuenLab lab(page, layout, path);
     lab.CreatImageAnalysis();
     window.show();

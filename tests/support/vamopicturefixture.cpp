@@ -78,9 +78,17 @@ VamoPictureFixture::VamoPictureFixture()
     const QVector<float> base = PictureFixture::warmObjectFrame(Width, Height);
     temperatures = PictureFixture::storedFrame(base, 0.95);
     raw = PictureFixture::rawFrameFor(base);
+    // The camera's words follow the scene in their middle byte, with a fine
+    // texture in the other two, so that all three bytes carry something.
     pixelWords.resize(Pixels);
-    for (int i = 0; i < Pixels; ++i)
-        pixelWords[i] = (quint32(i) * 2654435761u >> 5) & 0xffffffu;
+    for (int i = 0; i < Pixels; ++i) {
+        const int x = i % Width;
+        const int y = i / Width;
+        const quint32 middle = quint32(qBound(0, int((base[i] - 20.0f) * 6.0f), 255));
+        const quint32 low = quint32((x + 2 * y) & 0x07);
+        const quint32 high = quint32((x ^ y) & 0x07);
+        pixelWords[i] = low | middle << 8 | high << 16;
+    }
     header = {36.5f, 240.0f, 132.0f, 62.0f, 3.0f, 280.0f, 21.0f, 7.5f, -3.25f, 1234.0f};
     tools[0] = {QByteArrayLiteral("R1"), 100, 80, 120, 90, QByteArrayLiteral("S2")};
     tools[1] = {QByteArrayLiteral("S2"), 300, 200, 20, 20, QByteArray()};
