@@ -41,6 +41,8 @@ private slots:
     void fullNoteStaysInItsField();
     void modelTextFollowsTheCameraBlock();
     void toolsTravelWithTheirPartners();
+    void releasedThresholdIsTheScaleEnd_data();
+    void releasedThresholdIsTheScaleEnd();
     void markerCellRoundsHalfAwayFromZero_data();
     void markerCellRoundsHalfAwayFromZero();
     void labelValue_data();
@@ -499,6 +501,35 @@ void TestVamoPicture::toolsTravelWithTheirPartners()
     QCOMPARE(content.edit.tools[3].width, 70);
     QCOMPARE(content.edit.tools[3].height, 80);
     QCOMPARE(content.edit.tools[4].name, QByteArray());
+}
+
+void TestVamoPicture::releasedThresholdIsTheScaleEnd_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<float>("upper");
+    QTest::addColumn<float>("lower");
+    // Fixture: thresholds 55 and 25, scale top (header 3) 62, bottom (header 6) 21.
+    QTest::newRow("auto") << 1 << 55.0f << 25.0f;
+    QTest::newRow("down: lower at the bottom") << 2 << 55.0f << 21.0f;
+    QTest::newRow("up: upper at the top") << 3 << 62.0f << 25.0f;
+    QTest::newRow("interval") << 4 << 55.0f << 25.0f;
+}
+
+void TestVamoPicture::releasedThresholdIsTheScaleEnd()
+{
+    QFETCH(int, mode);
+    QFETCH(float, upper);
+    QFETCH(float, lower);
+    VamoPictureFixture fixture;
+    fixture.colourMode = mode;
+    VamoPictureContent content;
+    QVERIFY(VamoPictureCodec::readBytes(fixture.build(), &content).ok());
+    const StateMachine::ColorScaleState scale = VamoPictureFormat::editState(content).colorScaleState;
+    QCOMPARE(int(scale.mode), mode);
+    QCOMPARE(scale.upperThreshold, upper);
+    QCOMPARE(scale.lowerThreshold, lower);
+    QCOMPARE(scale.scaleTop, 62.0f);
+    QCOMPARE(scale.scaleBottom, 21.0f);
 }
 
 void TestVamoPicture::markerCellRoundsHalfAwayFromZero_data()
