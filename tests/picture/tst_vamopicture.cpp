@@ -449,6 +449,16 @@ void TestVamoPicture::informationPanel()
     QCOMPARE(info.qrText, QString::fromUtf8(fixture.qrText));
     QCOMPARE(info.note, QString::fromUtf8(fixture.note));
 
+    // Opening reads the file once for the frames and the same information.
+    LoadedPicture loaded;
+    PictureInfo opened;
+    QVERIFY(VamoPictureFormat().open(path, &loaded, &opened).ok());
+    QCOMPARE(loaded.pixelWords, fixture.pixelWords);
+    for (const auto &field : {&PictureInfo::fileName, &PictureInfo::sizeText, &PictureInfo::resolution,
+                              &PictureInfo::captureTime, &PictureInfo::qrText, &PictureInfo::note})
+        QCOMPARE(opened.*field, info.*field);
+    QCOMPARE(opened.emissivity, info.emissivity);
+
     QFile::resize(path, 1000);
     const PictureInfo shortInfo = VamoPictureFormat().info(path);
     QVERIFY(shortInfo.opened);

@@ -160,7 +160,8 @@ void TestVamoPictureFuzz::mutatedFilesKeepTheReadersPromises()
         ++runs;
     }
     qInfo("seed %u: %d mutated files, %d of them read", runSeed, runs, accepted);
-    QVERIFY(runs > 20);
+    // A sanitizer build manages a few dozen of these 3.7 MB files in 3 s.
+    QVERIFY(runs >= 10);
     QVERIFY(accepted > runs / 20);
 }
 

@@ -49,6 +49,14 @@ public:
         return LoadedPicture::load(path, modelProfile().framePixels(), out);
     }
 
+    PictureStatus open(const QString &path, LoadedPicture *out, PictureInfo *info) const override
+    {
+        const PictureStatus status = load(path, out);
+        if (status.ok() && info)
+            *info = PictureInfo::read(path);
+        return status;
+    }
+
     PictureInfo info(const QString &path) const override { return PictureInfo::read(path); }
 
     PictureStatus rewrite(const QString &path, const PictureEdit &edit) const override

@@ -31,6 +31,9 @@ public:
     // Whether the file reads as a whole, without keeping what it holds.
     virtual PictureStatus check(const QString &path) const = 0;
     virtual PictureStatus load(const QString &path, LoadedPicture *out) const = 0;
+    // Reads the file once for both the frames and the information panel;
+    // info may be null. Nothing is changed on a refusal.
+    virtual PictureStatus open(const QString &path, LoadedPicture *out, PictureInfo *info) const = 0;
     virtual PictureInfo info(const QString &path) const = 0;
     // Both write the new file beside the target and put it in place only when
     // complete; a failure leaves every file as it was.

@@ -40,6 +40,32 @@ QByteArray partnerOf(const StateMachine::CustomTempMenuState &tools, int slot)
     return QByteArray();
 }
 
+// A rectangle of stored x, y, width and height. Values no picture can hold
+// (damaged files) are limited first, so that its corners stay within int.
+QRect storedRect(qint32 x, qint32 y, qint32 width, qint32 height)
+{
+    static constexpr qint32 Limit = 1 << 20;
+    auto limit = [](qint32 v) { return qBound(-Limit, v, Limit); };
+    return QRect(limit(x), limit(y), limit(width), limit(height));
+}
+
+PictureInfo infoOf(const QString &path, const VamoPictureContent &content, qint64 size)
+{
+    PictureInfo info;
+    const QFileInfo file(path);
+    info.fileName = file.fileName();
+    info.modifiedTime = file.lastModified().toString(kTimeFormat);
+    info.opened = true;
+    info.sizeText = PictureInfo::formatSize(size);
+    info.readable = true;
+    info.resolution = QString::fromUtf8(content.edit.resolution);
+    info.captureTime = QDateTime::fromSecsSinceEpoch(content.edit.captureTime, Qt::UTC).toString(kTimeFormat);
+    info.emissivity = content.emissivity();
+    info.qrText = content.edit.qrText;
+    info.note = content.note;
+    return info;
+}
+
 } // namespace
 
 const PictureFormat *VamoPictureFormat::instance()
@@ -93,7 +119,7 @@ ImageRedackState VamoPictureFormat::editState(const VamoPictureContent &content)
 
     StateMachine::ImageState &image = state.imageState;
     image.mode = qint8(e.imageMode);
-    image.pipRect = QRect(e.pip[0], e.pip[1], e.pip[2], e.pip[3]);
+    image.pipRect = storedRect(e.pip[0], e.pip[1], e.pip[2], e.pip[3]);
     image.distance = e.distance * 100.0f; // the window keeps centimetres
     image.fusionRatio = e.fusionRatio / 100.0f;
     image.x = e.fusionX;
@@ -104,7 +130,7 @@ ImageRedackState VamoPictureFormat::editState(const VamoPictureContent &content)
     for (int k = 0; k < L::ToolEntries; ++k) {
         const VamoToolEntry &tool = e.tools[std::size_t(k)];
         tools.name[k] = QString::fromUtf8(tool.name);
-        tools.frame[k] = tool.name.isEmpty() ? QRect() : QRect(tool.x, tool.y, tool.width, tool.height);
+        tools.frame[k] = tool.name.isEmpty() ? QRect() : storedRect(tool.x, tool.y, tool.width, tool.height);
         tools.difference[k] = QString::fromUtf8(tool.partner);
     }
     return state;
@@ -181,10 +207,22 @@ VamoPictureContent VamoPictureFormat::contentFor(const PictureEdit &edit, const 
 
 PictureStatus VamoPictureFormat::load(const QString &path, LoadedPicture *out) const
 {
+    return open(path, out, nullptr);
+}
+
+PictureStatus VamoPictureFormat::open(const QString &path, LoadedPicture *out, PictureInfo *info) const
+{
     VamoPictureContent content;
-    const PictureStatus status = VamoPictureCodec::readFile(path, &content);
+    if (!QFileInfo(path).isFile())
+        return PictureStatus::CannotOpen;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return PictureStatus(PictureStatus::CannotOpen, file.errorString());
+    const PictureStatus status = VamoPictureCodec::read(&file, &content);
     if (!status.ok())
         return status;
+    if (info)
+        *info = infoOf(path, content, file.size());
     out->raw = content.raw;
     out->base = content.baseFrame();
     out->emissivity = content.emissivity();
@@ -212,13 +250,7 @@ PictureInfo VamoPictureFormat::info(const QString &path) const
     VamoPictureContent content;
     if (!VamoPictureCodec::read(&device, &content, VamoPictureCodec::FieldsOnly).ok())
         return info;
-    info.readable = true;
-    info.resolution = QString::fromUtf8(content.edit.resolution);
-    info.captureTime = QDateTime::fromSecsSinceEpoch(content.edit.captureTime, Qt::UTC).toString(kTimeFormat);
-    info.emissivity = content.emissivity();
-    info.qrText = content.edit.qrText;
-    info.note = content.note;
-    return info;
+    return infoOf(path, content, device.size());
 }
 
 QPoint VamoPictureFormat::markerCell(const QRect &icon, const QSize &image)

@@ -22,6 +22,7 @@ public:
     QString modelText(QIODevice *device) const override;
     PictureStatus check(const QString &path) const override;
     PictureStatus load(const QString &path, LoadedPicture *out) const override;
+    PictureStatus open(const QString &path, LoadedPicture *out, PictureInfo *info) const override;
     PictureInfo info(const QString &path) const override;
     PictureStatus rewrite(const QString &path, const PictureEdit &edit) const override;
     PictureStatus saveAs(const QString &openPath, const QString &newPath, const PictureEdit &edit) const override;
