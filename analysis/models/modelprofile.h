@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rendertypes.h"
+#include "windowrules.h"
 
 #include <QtGlobal>
 
@@ -47,6 +48,10 @@ struct ModelProfile
     // Renders a frame instead of the reference renderer when set.
     void (*renderFrame)(quint16 *input, float *temperatures, imageType_real_T *out, irTempType_real_T *stats,
                         convertType_real_T *settings) = nullptr;
+
+    // ---- Analysis window and tool set variant -----------------------------
+    // The reference rules unless a model says otherwise (windowrules.h).
+    const WindowRules *window = &ReferenceWindowRules;
 
     int framePixels() const { return sensorWidth * sensorHeight; }
 };

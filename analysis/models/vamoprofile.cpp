@@ -3,21 +3,73 @@
 #include "vamopictureformat.h"
 #include "vamorendering.h"
 
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// The cut moves up as the table entry grows: the window's crop lies at
+// (x, y − entry).
+int vamoParallax(int centimetres)
+{
+    return -CoarseParallax[coarseParallaxIndex(centimetres)];
+}
+
+WindowRules vamoWindow()
+{
+    WindowRules w;
+    w.parallaxOffset = &vamoParallax;
+    w.cropRule = VisibleCropRule::CutThenScale;
+    w.minZoom = 0.1f;
+    w.maxZoom = 4.0f;
+    w.fusionDistanceMin = 50;
+    w.fusionDistanceMax = 400;
+    w.distanceBox[0] = 0.5;
+    w.distanceBox[1] = 4.0;
+    w.distanceBox[2] = 0.5;
+    // 0 visible, 1 thermal, 2 fusion, 3 picture-in-picture.
+    const quint8 modes[4] = {1, 0, 2, 3};
+    std::copy(std::begin(modes), std::end(modes), w.imageModeMeaning);
+    // 0 WhiteHot, 1 BlackHot, 2 Iron, 3 Lava, 4 RedHot, 5 RainBow, 6 RainBowHC.
+    const quint8 palettes[7] = {2, 4, 0, 5, 3, 1, 6};
+    std::copy(std::begin(palettes), std::end(palettes), w.paletteMeaning);
+    w.pipInnerInset = true;
+    w.levelTurnHoldMs = 1000;
+    w.pointLetter = 'S';
+    w.sharedToolNumbers = true;
+    w.signedDifferences = true;
+    w.labelAboveRestoredFrame = true;
+    w.lineEndIsFrameCorner = true;
+    const int line[4] = {270, 288, 370, 288};
+    const int lineLabel[4] = {270, 266, 40, 20};
+    const int dot[4] = {373, 287, 20, 20};
+    const int dotLabel[4] = {373, 268, 40, 20};
+    std::copy(std::begin(line), std::end(line), w.newLine);
+    std::copy(std::begin(lineLabel), std::end(lineLabel), w.newLineLabel);
+    std::copy(std::begin(dot), std::end(dot), w.newDot);
+    std::copy(std::begin(dotLabel), std::end(dotLabel), w.newDotLabel);
+    return w;
+}
+
+} // namespace
+
 const ModelProfile &modelProfile()
 {
+    static const WindowRules window = vamoWindow();
     static const ModelProfile profile = [] {
         ModelProfile p = {
             "VamoLab", "IrvoVamo", "Vamo", "384x288",
             384, 288,
             -30.0f, 650.0f,
-            3, 1, 5, 3,
+            5, 1, 5, 5,
             {159, 119, 328, 248},
-            {160, 120, 639, 479},
+            {192, 144, 767, 575},
             StandardParallax,
         };
         p.pictureFormat = &VamoPictureFormat::instance;
         p.greyFrameGainControl = true;
         p.renderFrame = &VamoRendering::imageConversion;
+        p.window = &window;
         return p;
     }();
     return profile;

@@ -78,11 +78,14 @@ ImageAnalysis::ImageAnalysis(QWidget *parent)
     const ModelProfile &profile = modelProfile();
     std::copy(std::begin(profile.pipBounds), std::end(profile.pipBounds), pipBounds);
     std::copy(std::begin(profile.parallax), std::end(profile.parallax), parallax);
+    distance = quint16(profile.window->fusionDistanceMin);
 
     translator = new QTranslator(this);
     CF::SaveInfoINIT(this);
     changeLanguage(*CF::GRTE_language());
     ui->setupUi(this);
+    ui->messDistenceV->setRange(profile.window->distanceBox[0], profile.window->distanceBox[1]);
+    ui->messDistenceV->setSingleStep(profile.window->distanceBox[2]);
     initUiStyle(*CF::GRTE_language());
 
     centreMaxMin = new CentreMaxMin(ui->MainWidget);

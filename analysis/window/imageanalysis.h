@@ -139,6 +139,14 @@ private:
     // Plays a click at point to the picture-in-picture frame and the tool set
     // so that no tool or frame stays grabbed (press, then release).
     void releaseGrabs(QPoint point);
+    // The vertical parallax of the visible cut at the current distance, the
+    // visible layer cut by the model's rule, and the region picture-in-picture
+    // shows the thermal layer in (imageanalysis_display.cpp).
+    int parallaxShift() const;
+    QImage cutVisibleLayer() const;
+    QRect pipLayerRegion() const;
+    // Disables a level or turn button for the model's hold time.
+    void holdButton(QWidget *button);
     // What the two picture writers store: the edit state collected from the children (imageanalysis_file.cpp).
     PictureEdit collectPictureEdit();
 
@@ -166,7 +174,8 @@ private:
     int visibleWidth = 640;            // size the visible photo is scaled to (640 × zoom)
     int visibleHeight = 480;           // (480 × zoom)
     float zoom = 1.4f;
-    int pipBounds[4] = {};             // left + 4, top + 4, left + right, top + bottom
+    int pipBounds[4] = {};             // left + 4, top + 4, left + right, top + bottom; or the
+                                       // inner rectangle's corners (inset picture-in-picture)
     quint8 paletteIndex = 0;
     quint8 imageMode = 4;              // 0 thermal, 1 visible, 2 fusion, 3 pip; 4 none yet
     quint8 scaleMode = 0;

@@ -7,6 +7,7 @@
 #include "imagecomposition.h"
 #include "imagepip.h"
 #include "menuanalysis.h"
+#include "menuindex.h"
 #include "modelprofile.h"
 #include "pictureformat.h"
 #include "recordstate.h"
@@ -16,6 +17,7 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QTimer>
 
@@ -159,26 +161,27 @@ void ImageAnalysis::setStateMachine()
     }
 
     // Image record, held within what the window can show.
-    const RestoredImage image = RestoredImage::from(state.imageState, DisplayGeometry::StartZoom, initialPipFrame());
+    const WindowRules &rules = *modelProfile().window;
+    const RestoredImage image = RestoredImage::from(state.imageState, DisplayGeometry::StartZoom, initialPipFrame(),
+                                                    rules, rules.parallaxOffset);
     zoom = image.zoom;
     visibleWidth = image.scaled.width();
     visibleHeight = image.scaled.height();
     cropY = image.offsets.first;
     cropX = image.offsets.second;
-    distance = quint16(image.distance);
+    distance = quint16(qBound(0, image.distance, 0xffff));
     fusionRatio = image.fusionRatio;
     // The boxes' handlers run when their values change; the distance box
-    // brings the distance into its own range of 25 .. 400 cm.
+    // brings the distance into its own range.
     ui->messEnvTempV->setValue(double(fusionRatio));
     ui->messDistenceV->setValue(distance / 100.0);
+    distance = quint16(qRound(ui->messDistenceV->value() * 100));
 
-    visibleCrop = ImageComposition::visibleCrop(visiblePhoto, QSize(visibleWidth, visibleHeight),
-                                                DisplayGeometry::CropOffsets{cropY, cropX},
-                                                DisplayGeometry::parallaxOffset(parallax, distance));
+    visibleCrop = QImage();
 
     imageMode = quint8(image.mode);
     mainImage_clicked(imageMode);
-    if (imageMode == ImageComposition::PictureInPicture) {
+    if (MenuIndex::imageMeaning(imageMode) == MenuIndex::ImagePictureInPicture) {
         imagePIP->SetStateMachine(image.pipRect);
         setPipBounds(image.pipRect);
     } else {
@@ -186,26 +189,49 @@ void ImageAnalysis::setStateMachine()
     }
 }
 
+int ImageAnalysis::parallaxShift() const
+{
+    const WindowRules &rules = *modelProfile().window;
+    return rules.parallaxOffset ? rules.parallaxOffset(distance) : DisplayGeometry::parallaxOffset(parallax, distance);
+}
+
+QImage ImageAnalysis::cutVisibleLayer() const
+{
+    const QSize size(visibleWidth, visibleHeight);
+    const DisplayGeometry::CropOffsets offsets{cropY, cropX};
+    if (modelProfile().window->cropRule == VisibleCropRule::CutThenScale)
+        return ImageComposition::visibleCut(visiblePhoto, size, offsets, parallaxShift());
+    return ImageComposition::visibleCrop(visiblePhoto, size, offsets, parallaxShift());
+}
+
+QRect ImageAnalysis::pipLayerRegion() const
+{
+    if (modelProfile().window->pipInnerInset)
+        return QRect(QPoint(pipBounds[0], pipBounds[1]), QPoint(pipBounds[2], pipBounds[3]));
+    using namespace DisplayGeometry;
+    return pipRegion(PipBounds{pipBounds[0], pipBounds[1], pipBounds[2], pipBounds[3]});
+}
+
 void ImageAnalysis::setImageDisplay(QImage frame, const IrTemp &temps, uint16_t *raw, float *temperatures, qint8 unit)
 {
     Q_UNUSED(temps)
     Q_UNUSED(raw)
     Q_UNUSED(unit)
-    using namespace DisplayGeometry;
     const QSize scaled(visibleWidth, visibleHeight);
-    const int shift = parallaxOffset(parallax, distance);
-    const QPoint origin(cropX, cropY + shift);
+    const QPoint origin(cropX, cropY + parallaxShift());
     if (visibleCrop.isNull() || visibleCropPhoto != visiblePhoto.cacheKey() || visibleCropSize != scaled
         || visibleCropOrigin != origin) {
-        visibleCrop = ImageComposition::visibleCrop(visiblePhoto, scaled, CropOffsets{cropY, cropX}, shift);
+        visibleCrop = cutVisibleLayer();
         visibleCropPhoto = visiblePhoto.cacheKey();
         visibleCropSize = scaled;
         visibleCropOrigin = origin;
     }
     thermalImage = ImageComposition::thermalLayer(frame);
-    const QImage shown = ImageComposition::compose(
-        imageMode, thermalImage, visibleCrop, fusionRatio,
-        pipRegion(PipBounds{pipBounds[0], pipBounds[1], pipBounds[2], pipBounds[3]}));
+    // The inset picture-in-picture shows the thermal layer itself inside.
+    const int meaning = MenuIndex::imageMeaning(imageMode);
+    const bool unblended = meaning == ImageComposition::PictureInPicture && modelProfile().window->pipInnerInset;
+    const QImage shown = ImageComposition::compose(meaning, thermalImage, visibleCrop,
+                                                   unblended ? 1.0f : fusionRatio, pipLayerRegion());
     if (!shown.isNull()) {
         shownImage = shown;
         resizeDisplay(shownImage);
@@ -241,14 +267,15 @@ void ImageAnalysis::updateImageMode(uchar mode)
 {
     using namespace DisplayGeometry;
     const QSize scaled(visibleWidth, visibleHeight);
+    const bool cut = modelProfile().window->cropRule == VisibleCropRule::CutThenScale;
     CropOffsets offsets{cropY, cropX};
     switch (mode) {
     case 0:
         visiblePhoto = visiblePhoto.mirrored(true, false);
-        offsets = levelled(offsets, scaled);
+        offsets = cut ? levelledCut(offsets, scaled) : levelled(offsets, scaled);
         break;
     case 1:
-        offsets = turned(offsets, scaled, parallaxOffset(parallax, distance));
+        offsets = cut ? turnedCut(offsets, scaled, parallaxShift()) : turned(offsets, scaled, parallaxShift());
         visiblePhoto = visiblePhoto.mirrored(true, true);
         break;
     default:
@@ -260,14 +287,31 @@ void ImageAnalysis::updateImageMode(uchar mode)
 
 void ImageAnalysis::on_levelM_clicked()
 {
+    holdButton(ui->levelM);
     imageAnalysisThread->updateImageMode(0);
     updateImageMode(0);
 }
 
 void ImageAnalysis::on_turnM_clicked()
 {
+    holdButton(ui->turnM);
     imageAnalysisThread->updateImageMode(1);
     updateImageMode(1);
+}
+
+void ImageAnalysis::holdButton(QWidget *button)
+{
+    // The mirror and turn race with the render thread's reads of the frames;
+    // at most one per second reaches them.
+    const int hold = modelProfile().window->levelTurnHoldMs;
+    if (hold <= 0)
+        return;
+    button->setEnabled(false);
+    QPointer<QWidget> guarded(button);
+    QTimer::singleShot(hold, button, [guarded]() {
+        if (guarded)
+            guarded->setEnabled(true);
+    });
 }
 
 void ImageAnalysis::on_emissivityV_valueChanged(double value)
@@ -290,6 +334,13 @@ void ImageAnalysis::on_messDistenceV_valueChanged(double value)
 
 void ImageAnalysis::setPipBounds(QRect rect)
 {
+    if (modelProfile().window->pipInnerInset) {
+        pipBounds[0] = rect.left() + 4;
+        pipBounds[1] = rect.top() + 4;
+        pipBounds[2] = rect.right() - 4;
+        pipBounds[3] = rect.bottom() - 4;
+        return;
+    }
     const DisplayGeometry::PipBounds b = DisplayGeometry::pipBounds(rect);
     pipBounds[0] = b.b0;
     pipBounds[1] = b.b1;

@@ -5,9 +5,11 @@
 #include "funscale.h"
 #include "imageanalysisthread.h"
 #include "imagepip.h"
+#include "modelprofile.h"
 #include "picturefields.h"
 #include "centremaxmin.h"
 #include "pictureformat.h"
+#include "restoredimage.h"
 #include "vamopictureformat.h"
 #include "ui_imageanalysis.h"
 #include "waitingbox.h"
@@ -94,8 +96,10 @@ PictureEdit ImageAnalysis::collectPictureEdit()
     image.distance = float(distance);
     image.fusionRatio = fusionRatio;
     // Already in the unit of the file (see imageanalysis_display.cpp).
-    image.x = cropY;
-    image.y = cropX;
+    const QPoint offsets = RestoredImage::stored(*modelProfile().window, DisplayGeometry::CropOffsets{cropY, cropX},
+                                                 parallaxShift());
+    image.x = offsets.x();
+    image.y = offsets.y();
     image.zoom = zoom;
 
     imagePIP->resDis(ui->MainWidget->geometry());

@@ -10,7 +10,7 @@
 
 void ImageAnalysis::image_clicked(uchar mode)
 {
-    switch (mode) {
+    switch (MenuIndex::imageMeaning(mode)) {
     case MenuIndex::ImageThermal:
     case MenuIndex::ImageVisible:
         imagePIP->disable();
@@ -18,7 +18,7 @@ void ImageAnalysis::image_clicked(uchar mode)
         break;
     case MenuIndex::ImageFusion:
         imagePIP->disable();
-        // The parallax table covers 15 cm to 4 m only.
+        // The parallax table covers a limited range of distances only.
         distance = MenuIndex::fusionDistance(distance);
         imageMode = mode;
         break;
@@ -35,7 +35,7 @@ void ImageAnalysis::mainImage_clicked(uchar mode)
 {
     // Stored whatever its value: a stored picture may bring any byte.
     imageMode = mode;
-    const QString button = MenuIndex::imageButton(mode);
+    const QString button = MenuIndex::imageButton(MenuIndex::imageMeaning(mode));
     if (!button.isEmpty())
         emit mainMenuImageSetFocus(button);
 }
@@ -43,7 +43,7 @@ void ImageAnalysis::mainImage_clicked(uchar mode)
 void ImageAnalysis::mainPalette_clicked(uchar index)
 {
     paletteIndex = index;
-    const QString button = MenuIndex::paletteButton(index);
+    const QString button = MenuIndex::paletteButton(MenuIndex::paletteMeaning(index));
     if (!button.isEmpty())
         emit mainMenuPaletteSetFocus(button);
 }

@@ -2,7 +2,9 @@
 
 #include <QtGlobal>
 
+#include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 namespace DisplayGeometry {
 
@@ -14,6 +16,13 @@ int parallaxIndex(int centimetres)
 int parallaxOffset(const int (&table)[ParallaxEntries], int centimetres)
 {
     return table[parallaxIndex(centimetres)];
+}
+
+int storedCentimetres(float centimetres)
+{
+    if (!std::isfinite(centimetres))
+        return 50;
+    return int(qBound(-1.0e6f, centimetres, 1.0e6f));
 }
 
 std::optional<QRect> fitFourThree(const QSize &area)
@@ -56,6 +65,16 @@ CropOffsets turned(const CropOffsets &offsets, const QSize &scaled, int parallax
     // height − 480 − (first + parallax), and the parallax is added again.
     return {scaled.height() - FrameHeight - (offsets.first + 2 * parallax),
             scaled.width() - FrameWidth - offsets.second};
+}
+
+CropOffsets levelledCut(const CropOffsets &offsets, const QSize &cut)
+{
+    return {offsets.first, FrameWidth - cut.width() - offsets.second};
+}
+
+CropOffsets turnedCut(const CropOffsets &offsets, const QSize &cut, int parallax)
+{
+    return {FrameHeight - cut.height() - (offsets.first + 2 * parallax), FrameWidth - cut.width() - offsets.second};
 }
 
 } // namespace DisplayGeometry

@@ -33,6 +33,10 @@ constexpr int ParallaxMaxDistance = 404;
 int parallaxIndex(int centimetres);
 int parallaxOffset(const int (&table)[ParallaxEntries], int centimetres);
 
+// A camera distance in centimetres from a stored distance in centimetres: not
+// a number counts as 50 cm, and the value is held where an int keeps it.
+int storedCentimetres(float centimetres);
+
 // Where the image widget goes inside a picture area of the given size so that
 // it keeps 4:3: the full height and a centred width when the area is too
 // wide, the full width and a centred height when it is too tall. Empty when
@@ -74,5 +78,12 @@ struct CropOffsets
 // offset in force, which the cut adds to `first`.
 CropOffsets levelled(const CropOffsets &offsets, const QSize &scaled);
 CropOffsets turned(const CropOffsets &offsets, const QSize &scaled, int parallax);
+
+// The same for a cut of size `cut` out of the unscaled 640 × 480 photo
+// (the cut-then-scale rule): the reflected cut starts at 640 − cut − x, and
+// vertically at 480 − cut − (y + parallax), to which the parallax is added
+// again.
+CropOffsets levelledCut(const CropOffsets &offsets, const QSize &cut);
+CropOffsets turnedCut(const CropOffsets &offsets, const QSize &cut, int parallax);
 
 } // namespace DisplayGeometry

@@ -1,5 +1,7 @@
 #include "imagecomposition.h"
 
+#include <QPainter>
+
 namespace ImageComposition {
 
 namespace {
@@ -22,6 +24,23 @@ QImage visibleCrop(const QImage &photo, const QSize &scaled, const DisplayGeomet
     // copy() fills whatever lies outside the photo with zeros.
     const QRect cut(offsets.second, offsets.first + parallax, FrameSize.width(), FrameSize.height());
     return whole.copy(cut).convertToFormat(QImage::Format_RGB888);
+}
+
+QImage visibleCut(const QImage &photo, const QSize &cut, const DisplayGeometry::CropOffsets &offsets, int parallax)
+{
+    if (photo.isNull() || cut.isEmpty())
+        return QImage();
+    const QImage part = photo.convertToFormat(QImage::Format_RGB888)
+                            .copy(QRect(offsets.second, offsets.first + parallax, cut.width(), cut.height()));
+    const QImage fitted = part.scaled(FrameSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (fitted.size() == FrameSize)
+        return fitted.convertToFormat(QImage::Format_RGB888);
+    QImage canvas(FrameSize, QImage::Format_RGB888);
+    canvas.fill(Qt::black);
+    QPainter painter(&canvas);
+    painter.drawImage(0, 0, fitted);
+    painter.end();
+    return canvas;
 }
 
 QImage thermalLayer(const QImage &frame)

@@ -19,6 +19,12 @@ enum Mode : int { Thermal = 0, Visible = 1, Fusion = 2, PictureInPicture = 3 };
 QImage visibleCrop(const QImage &photo, const QSize &scaled, const DisplayGeometry::CropOffsets &offsets,
                    int parallax);
 
+// The visible layer of the cut-then-scale rule: the rectangle of size `cut`
+// at (second, first + parallax) of the photo itself, pixels outside the photo
+// black, scaled to fit 640 × 480 (aspect kept, smooth) on a black 640 × 480
+// canvas. Null when the photo is null or the cut is empty.
+QImage visibleCut(const QImage &photo, const QSize &cut, const DisplayGeometry::CropOffsets &offsets, int parallax);
+
 // The thermal layer: the rendered frame scaled up to 640 × 480, keeping its
 // aspect ratio, smooth. Null when the frame is null.
 QImage thermalLayer(const QImage &frame);

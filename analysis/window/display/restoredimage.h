@@ -2,7 +2,9 @@
 
 #include "displaygeometry.h"
 #include "statemachine.h"
+#include "windowrules.h"
 
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -17,7 +19,7 @@ struct RestoredImage
     float zoom;                          // MinZoom .. MaxZoom
     QSize scaled;                        // the visible photo's size at this zoom
     DisplayGeometry::CropOffsets offsets; // within ± the scaled photo's size
-    int distance;                        // centimetres, within the parallax table
+    int distance;                        // centimetres (the reference: within its parallax table)
     float fusionRatio;                   // 0 .. 1
     QRect pipRect;                       // inside the 640 × 480 frame, never empty
 
@@ -28,4 +30,13 @@ struct RestoredImage
     // defaultZoom and defaultPip stand in for a zoom that is not a number and
     // for a frame that lies wholly outside the picture.
     static RestoredImage from(const StateMachine::ImageState &saved, float defaultZoom, const QRect &defaultPip);
+    // The same under a model's rules: its stored image-mode numbering, zoom
+    // range and crop rule. parallax: the model's vertical offset by distance
+    // (the cut-then-scale rule stores the cut's corner, and the crop position
+    // is that corner less the parallax of the stored distance).
+    static RestoredImage from(const StateMachine::ImageState &saved, float defaultZoom, const QRect &defaultPip,
+                              const WindowRules &rules, int (*parallax)(int centimetres));
+    // What the picture file stores for a crop position (image x, image y) at
+    // the parallax now in force.
+    static QPoint stored(const WindowRules &rules, const DisplayGeometry::CropOffsets &offsets, int parallax);
 };

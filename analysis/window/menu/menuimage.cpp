@@ -21,7 +21,7 @@ void MenuImage::mainMenuSetFocus(QString name)
     focusPanelButton(this, name);
 }
 
-void MenuImage::on_imageHot_clicked() { emit imageSignal(MenuIndex::ImageThermal); }
-void MenuImage::on_imageWhite_clicked() { emit imageSignal(MenuIndex::ImageVisible); }
-void MenuImage::on_imageFuse_clicked() { emit imageSignal(MenuIndex::ImageFusion); }
-void MenuImage::on_imagePip_clicked() { emit imageSignal(MenuIndex::ImagePictureInPicture); }
+void MenuImage::on_imageHot_clicked() { emit imageSignal(MenuIndex::imageIndex(MenuIndex::ImageThermal)); }
+void MenuImage::on_imageWhite_clicked() { emit imageSignal(MenuIndex::imageIndex(MenuIndex::ImageVisible)); }
+void MenuImage::on_imageFuse_clicked() { emit imageSignal(MenuIndex::imageIndex(MenuIndex::ImageFusion)); }
+void MenuImage::on_imagePip_clicked() { emit imageSignal(MenuIndex::imageIndex(MenuIndex::ImagePictureInPicture)); }

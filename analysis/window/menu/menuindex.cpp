@@ -1,5 +1,7 @@
 #include "menuindex.h"
 
+#include "modelprofile.h"
+
 namespace MenuIndex {
 
 namespace {
@@ -72,11 +74,40 @@ quint8 packMarkerFlags(quint8 centre, quint8 maximum, quint8 minimum, quint8 val
 
 quint16 fusionDistance(quint16 centimetres)
 {
-    if (centimetres > FusionDistanceMax)
-        centimetres = FusionDistanceMax;
-    if (centimetres < FusionDistanceMin)
-        centimetres = FusionDistanceMin;
-    return centimetres;
+    const WindowRules &rules = *modelProfile().window;
+    return quint16(qBound(rules.fusionDistanceMin, int(centimetres), rules.fusionDistanceMax));
+}
+
+int imageMeaning(int stored)
+{
+    if (stored < 0 || stored >= ImageModeCount)
+        return stored;
+    return modelProfile().window->imageModeMeaning[stored];
+}
+
+quint8 imageIndex(ImageMode meaning)
+{
+    for (int i = 0; i < ImageModeCount; ++i) {
+        if (modelProfile().window->imageModeMeaning[i] == meaning)
+            return quint8(i);
+    }
+    return quint8(meaning);
+}
+
+int paletteMeaning(int stored)
+{
+    if (stored < 0 || stored >= PaletteCount)
+        return stored;
+    return modelProfile().window->paletteMeaning[stored];
+}
+
+quint8 paletteIndex(Palette meaning)
+{
+    for (int i = 0; i < PaletteCount; ++i) {
+        if (modelProfile().window->paletteMeaning[i] == meaning)
+            return quint8(i);
+    }
+    return quint8(meaning);
 }
 
 QString popupMenuName(const QString &panelName)

@@ -59,7 +59,15 @@ enum MarkerOption : quint8 {
 };
 constexpr int MarkerCount = 4;
 
-// Object name of the panel button for an index; empty for an index no button
+// The model's stored numbering of image modes and palettes (which differs by
+// model) against the reference numbering of the enums above. A stored value
+// without a meaning (a damaged file) maps to itself, and so to no button.
+int imageMeaning(int stored);
+quint8 imageIndex(ImageMode meaning);
+int paletteMeaning(int stored);
+quint8 paletteIndex(Palette meaning);
+
+// Object name of the panel button for a reference-numbered index; empty for an index no button
 // bears. These names are also the focus keys of the window's focus requests.
 // The palette names are spelled as the panel form has them ("lron",
 // "whilehot").
@@ -80,10 +88,8 @@ inline quint8 markerFlagOf(qint8 argument) { return argument == 1 ? 1 : 0; }
 // the form of the marker-flags word in the picture file.
 quint8 packMarkerFlags(quint8 centre, quint8 maximum, quint8 minimum, quint8 valueText);
 
-// Fusion needs the object between 15 cm and 400 cm away: the parallax table
-// covers no other distance.
-constexpr quint16 FusionDistanceMin = 15;
-constexpr quint16 FusionDistanceMax = 400;
+// Fusion needs the object within the distances the model's parallax table
+// covers (15 cm .. 400 cm for the reference table).
 quint16 fusionDistance(quint16 centimetres);
 
 // Object name of the pop-up menu that holds a panel: the panel's object name

@@ -31,10 +31,10 @@ void MenuPalette::mainMenuSetFocus(QString name)
     focusPanelButton(this, name);
 }
 
-void MenuPalette::on_whilehot_clicked() { emit changeColorIndex(MenuIndex::PaletteWhiteHot); }
-void MenuPalette::on_redhot_clicked() { emit changeColorIndex(MenuIndex::PaletteRedHot); }
-void MenuPalette::on_lron_clicked() { emit changeColorIndex(MenuIndex::PaletteIron); }
-void MenuPalette::on_black_clicked() { emit changeColorIndex(MenuIndex::PaletteBlackHot); }
-void MenuPalette::on_rain_bowhc_clicked() { emit changeColorIndex(MenuIndex::PaletteRainBowHC); }
-void MenuPalette::on_lava_clicked() { emit changeColorIndex(MenuIndex::PaletteLava); }
-void MenuPalette::on_rain_bow_clicked() { emit changeColorIndex(MenuIndex::PaletteRainBow); }
+void MenuPalette::on_whilehot_clicked() { emit changeColorIndex(MenuIndex::paletteIndex(MenuIndex::PaletteWhiteHot)); }
+void MenuPalette::on_redhot_clicked() { emit changeColorIndex(MenuIndex::paletteIndex(MenuIndex::PaletteRedHot)); }
+void MenuPalette::on_lron_clicked() { emit changeColorIndex(MenuIndex::paletteIndex(MenuIndex::PaletteIron)); }
+void MenuPalette::on_black_clicked() { emit changeColorIndex(MenuIndex::paletteIndex(MenuIndex::PaletteBlackHot)); }
+void MenuPalette::on_rain_bowhc_clicked() { emit changeColorIndex(MenuIndex::paletteIndex(MenuIndex::PaletteRainBowHC)); }
+void MenuPalette::on_lava_clicked() { emit changeColorIndex(MenuIndex::paletteIndex(MenuIndex::PaletteLava)); }
+void MenuPalette::on_rain_bow_clicked() { emit changeColorIndex(MenuIndex::paletteIndex(MenuIndex::PaletteRainBow)); }

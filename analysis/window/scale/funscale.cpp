@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 
+#include <iterator>
+
 FunScale::FunScale(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui_FunScale)
@@ -104,7 +106,11 @@ void FunScale::displayColorMaxMin(float max, float min, qint8 uno_mxc)
 
 void FunScale::displayColorScale(uchar index)
 {
-    m_parts[ScaleModel::ColorBar]->setStyleSheet(ScaleStyles::colorBar(index));
+    // The bar pictures are in the reference numbering; the model's stored
+    // numbering may differ.
+    const quint8 *meaning = modelProfile().window->paletteMeaning;
+    const uchar picture = index < std::size(modelProfile().window->paletteMeaning) ? meaning[index] : index;
+    m_parts[ScaleModel::ColorBar]->setStyleSheet(ScaleStyles::colorBar(picture));
 }
 
 void FunScale::ScaleMenuSignal(uchar num)

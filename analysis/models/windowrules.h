@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Where a model's analysis window and tool set part from the reference window
+// (the 320 × 240 cameras). Every field's reference value is the default, so
+// only the models that differ set anything.
+
+// How the visible photo becomes the visible layer.
+enum class VisibleCropRule : quint8 {
+    // Scale the photo to 640 × zoom by 480 × zoom and cut 640 × 480 out of it
+    // at the crop position plus the parallax. The picture file stores the
+    // crop position (vertical first).
+    ScaleThenCut,
+    // Cut 640 × zoom by 480 × zoom out of the photo at the crop position plus
+    // the parallax and scale the cut to 640 × 480. The picture file stores the
+    // cut's corner (horizontal first), which the window turns back into the
+    // crop position with the parallax of the stored distance.
+    CutThenScale,
+};
+
+struct WindowRules
+{
+    // ---- Picture display
+    // Vertical offset of the visible cut, in pixels of the 640 × 480 frame,
+    // by camera distance in centimetres; null: the profile's fine table.
+    int (*parallaxOffset)(int centimetres) = nullptr;
+    VisibleCropRule cropRule = VisibleCropRule::ScaleThenCut;
+    float minZoom = 1.0f;                   // a stored zoom is held within these
+    float maxZoom = 4.0f;
+    int fusionDistanceMin = 15;             // fusion keeps the distance in these, cm
+    int fusionDistanceMax = 400;
+    double distanceBox[3] = {0.25, 4.0, 0.05}; // distance box: minimum, maximum, step (m)
+    // Stored image mode → the reference meaning (0 thermal, 1 visible,
+    // 2 fusion, 3 picture-in-picture); stored palette → the reference
+    // numbering (0 Iron, 1 RainBow, 2 WhiteHot, 3 RedHot, 4 BlackHot, 5 Lava,
+    // 6 RainBowHC). The reference maps each to itself.
+    quint8 imageModeMeaning[4] = {0, 1, 2, 3};
+    quint8 paletteMeaning[7] = {0, 1, 2, 3, 4, 5, 6};
+    // Picture-in-picture shows the thermal layer unblended inside the frame's
+    // rectangle inset by 4 (rather than blending the reference bounds).
+    bool pipInnerInset = false;
+    // The level and turn buttons stay disabled this long after a click (ms).
+    int levelTurnHoldMs = 0;
+
+    // ---- Measurement tools
+    char pointLetter = 'P';
+    // Tool numbers come from one pool of six over all kinds (R1, S2, C3)
+    // instead of one count per kind (R1, P1, C1).
+    bool sharedToolNumbers = false;
+    // Difference items show A − B rather than |A − B|.
+    bool signedDifferences = false;
+    // A restored tool's name label sits 10 pixels above its frame's corner,
+    // 40 × 20, wherever the file put it.
+    bool labelAboveRestoredFrame = false;
+    // A restored line ends at (frame right + 1, frame bottom + 1) rather than
+    // at (frame width, frame height).
+    bool lineEndIsFrameCorner = false;
+    // Default geometry of a new line (x1, y1, x2, y2) and its name label, and
+    // of a new point's dot and its name label (x, y, width, height).
+    int newLine[4] = {270, 240, 370, 240};
+    int newLineLabel[4] = {270, 218, 40, 20};
+    int newDot[4] = {309, 239, 20, 20};
+    int newDotLabel[4] = {309, 220, 40, 20};
+};
+
+inline const WindowRules ReferenceWindowRules{};
