@@ -2,6 +2,7 @@
 
 #include "lineboard.h"
 #include "lineprofile.h"
+#include "modelprofile.h"
 
 #include <QtCharts/QAreaSeries>
 #include <QtCharts/QChart>
@@ -58,7 +59,8 @@ CustomLine::CustomLine(QWidget *parent, Qt::WindowFlags)
     m_view->setGeometry(0, 165, 340, 250);
     m_view->hide();
 
-    m_board = new LineBoard(parent, 270, 240, 370, 240);
+    const int (&start)[4] = modelProfile().window->newLine;
+    m_board = new LineBoard(parent, start[0], start[1], start[2], start[3]);
 }
 
 CustomLine::~CustomLine() = default;

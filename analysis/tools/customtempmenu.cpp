@@ -5,6 +5,7 @@
 #include "customline.h"
 #include "custombox.h"
 #include "differencerules.h"
+#include "modelprofile.h"
 #include "referencegeometry.h"
 #include "toolinteraction.h"
 #include "toollooks.h"
@@ -18,10 +19,12 @@
 namespace {
 const QRect newFrame(250, 170, 100, 100);
 const QRect newFrameLabel(250, 150, 40, 20);
-const QRect newDot(309, 239, 20, 20);
-const QRect newDotLabel(309, 220, 40, 20);
-const QRect newLineLabel(270, 218, 40, 20);
+
+QRect profileRect(const int (&r)[4])
+{
+    return QRect(r[0], r[1], r[2], r[3]);
 }
+} // namespace
 
 CustomTempMenu::CustomTempMenu(QWidget *imageWidget, QWidget *window)
     : imageWidget(imageWidget)
@@ -182,7 +185,9 @@ qint8 CustomTempMenu::append(qint8 kind)
     if (n >= m_codes.limits().of(k))
         return 0;
     toolEnabled = true;
-    const QString name = ToolCode::newName(k, namesOf(k));
+    const QString name = ToolCode::newName(k, ToolCode::sharedNumbers() ? allNames() : namesOf(k));
+    if (name.isEmpty())
+        return 0;
 
     switch (k) {
     case ToolKind::Rectangle: {
@@ -200,14 +205,14 @@ qint8 CustomTempMenu::append(qint8 kind)
         break;
     }
     case ToolKind::Point: {
-        dotType *record = makePoint(name, newDot, newDotLabel);
+        dotType *record = makePoint(name, profileRect(modelProfile().window->newDot), profileRect(modelProfile().window->newDotLabel));
         customBox->append(RecordState{name, record->dot->geometry(), record->nameLabel->geometry()}, 1);
         record->geometry = m_oPg(record->dot->geometry());
         dotList.append(record);
         break;
     }
     case ToolKind::Line: {
-        lineType *record = makeLine(name, nullptr, newLineLabel);
+        lineType *record = makeLine(name, nullptr, profileRect(modelProfile().window->newLineLabel));
         customBox->append(RecordState{name, record->line->geometry(), record->nameLabel->geometry()}, 0);
         record->labelGeometry = m_oPg(record->nameLabel->geometry());
         record->lineGeometry = m_oPg(record->line->getMovePointLine());
@@ -235,6 +240,22 @@ void CustomTempMenu::regainTool(RecordState state)
     if (m_codes.kindOfToolName(state.name) != k || countOf(k) >= m_codes.limits().of(k)
         || toolCount() >= ToolCode::MaxTools || codeOfName(state.name) != 0)
         return;
+    // With one number pool, a number is one tool's whatever its kind.
+    if (ToolCode::sharedNumbers()) {
+        for (const QString &other : allNames()) {
+            if (ToolCode::numberOf(other) == ToolCode::numberOf(state.name))
+                return;
+        }
+    }
+
+    const WindowRules &rules = *modelProfile().window;
+    // Files that store the line as its start and its end less one on each
+    // axis: the packed form takes the end point as its size.
+    if (k == ToolKind::Line && rules.lineEndIsFrameCorner)
+        state.frame = QRect(state.frame.left(), state.frame.top(), state.frame.right() + 1, state.frame.bottom() + 1);
+    // Files that store no label rectangle: the label sits above the frame.
+    if (rules.labelAboveRestoredFrame)
+        state.nameLabel = QRect(state.frame.left(), state.frame.top() - 10, 40, 20);
 
     // Saved rectangles are in the 640 × 480 reference frame whatever size the
     // picture area has now.
@@ -333,6 +354,19 @@ QStringList CustomTempMenu::namesOf(ToolKind kind) const
         break;
     }
     return names;
+}
+
+QStringList CustomTempMenu::allNames() const
+{
+    QStringList names;
+    for (ToolKind k : {ToolKind::Rectangle, ToolKind::Line, ToolKind::Point, ToolKind::Circle})
+        names << namesOf(k);
+    return names;
+}
+
+qint8 CustomTempMenu::getSelect(const QString &name) const
+{
+    return codeOfName(name);
 }
 
 qint8 CustomTempMenu::codeOfName(const QString &name) const
@@ -434,6 +468,9 @@ void CustomTempMenu::getStateMachineIF(StateMachine::CustomTempMenuState &ctms)
         const RecordState state = recordTool(qint8(i));
         ctms.name[i] = state.name;
         ctms.frame[i] = state.frame;
+        // Stored as start point and end point less one (see regainTool).
+        if (modelProfile().window->lineEndIsFrameCorner && ToolCode::kindByLetters(state.name, "RLPC") == ToolKind::Line)
+            ctms.frame[i] = QRect(state.frame.topLeft(), QPoint(state.frame.width() - 1, state.frame.height() - 1));
         ctms.nameLabel[i] = state.nameLabel;
         ctms.difference[i] = recordDiffTool(qint8(i));
     }

@@ -61,6 +61,8 @@ public:
     QRect BoxsNameGeo(QString name) const;
     bool boxisVisible(qint8 kind) const;
     QString getName(qint8 code) const;
+    // The tool code of the tool whose name reads name, or 0.
+    qint8 getSelect(const QString &name) const;
     void showBox(qint8 code);
 
     gT m_oPg(QRect r) const;
@@ -111,6 +113,7 @@ private:
     QLabel *makeNameLabel(const QString &name, const QRect &geometry);
 
     QStringList namesOf(ToolKind kind) const;
+    QStringList allNames() const;
     int countOf(ToolKind kind) const;
     qint8 codeOfName(const QString &name) const;
     QRect frameGeometry(qint8 code) const;

@@ -126,8 +126,12 @@ void CustomTempMenu::temperatureValueToLable()
         }
         const Values a = values.value(DifferenceRules::firstPart(name), Values{0.0f, 0.0f, 0.0f});
         const Values b = values.value(DifferenceRules::secondPart(name), Values{0.0f, 0.0f, 0.0f});
-        box->setText(std::fabs(a.max - b.max), std::fabs(a.min - b.min), std::fabs(a.avg - b.avg));
-        emit CustomBoxSetText(qint8(i), std::fabs(inUnit(a.max) - inUnit(b.max)),
-                              std::fabs(inUnit(a.min) - inUnit(b.min)), std::fabs(inUnit(a.avg) - inUnit(b.avg)));
+        // Signed A − B where the model says which tool is warmer, otherwise
+        // the size of the difference.
+        const bool isSigned = modelProfile().window->signedDifferences;
+        auto diff = [isSigned](float x, float y) { return isSigned ? x - y : std::fabs(x - y); };
+        box->setText(diff(a.max, b.max), diff(a.min, b.min), diff(a.avg, b.avg));
+        emit CustomBoxSetText(qint8(i), diff(inUnit(a.max), inUnit(b.max)), diff(inUnit(a.min), inUnit(b.min)),
+                              diff(inUnit(a.avg), inUnit(b.avg)));
     }
 }

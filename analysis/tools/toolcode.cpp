@@ -78,7 +78,7 @@ QChar ToolCode::letter(ToolKind kind)
     case ToolKind::Line:
         return QLatin1Char('L');
     case ToolKind::Point:
-        return QLatin1Char('P');
+        return QLatin1Char(modelProfile().window->pointLetter);
     case ToolKind::Circle:
         return QLatin1Char('C');
     case ToolKind::None:
@@ -90,6 +90,9 @@ QChar ToolCode::letter(ToolKind kind)
 ToolKind ToolCode::kindByLetters(const QString &name, const char *order)
 {
     for (const char *c = order; *c; ++c) {
+        // 'P' in an order stands for the model's point letter.
+        if (*c == 'P' && name.contains(letter(ToolKind::Point)))
+            return ToolKind::Point;
         if (name.contains(QLatin1Char(*c))) {
             switch (*c) {
             case 'R':
@@ -97,7 +100,7 @@ ToolKind ToolCode::kindByLetters(const QString &name, const char *order)
             case 'L':
                 return ToolKind::Line;
             case 'P':
-                return ToolKind::Point;
+                break;
             case 'C':
                 return ToolKind::Circle;
             default:
@@ -108,9 +111,33 @@ ToolKind ToolCode::kindByLetters(const QString &name, const char *order)
     return ToolKind::None;
 }
 
+bool ToolCode::sharedNumbers()
+{
+    return modelProfile().window->sharedToolNumbers;
+}
+
+int ToolCode::numberOf(const QString &name)
+{
+    if (name.size() != 2 || name.at(1) < QLatin1Char('1') || name.at(1) > QLatin1Char('6'))
+        return 0;
+    return name.at(1).digitValue();
+}
+
 QString ToolCode::newName(ToolKind kind, const QStringList &names)
 {
     const QString prefix = letter(kind);
+    if (sharedNumbers()) {
+        // toolNumberPool: the lowest of the six numbers no tool of any kind
+        // bears. The window never asks for a seventh tool.
+        bool taken[MaxTools + 1] = {};
+        for (const QString &name : names)
+            taken[numberOf(name)] = true;
+        for (int n = 1; n <= MaxTools; ++n) {
+            if (!taken[n])
+                return prefix + QString::number(n);
+        }
+        return QString();
+    }
     const int n = names.size();
     for (int k = 1; k <= n; ++k) {
         const QString candidate = prefix + QString::number(k);
@@ -137,7 +164,8 @@ ToolKind ToolCode::kindOfToolName(const QString &name) const
     }
     bool ok = false;
     const int number = name.mid(1).toInt(&ok);
-    if (!ok || number < 1 || number > m_limits.of(kind))
+    const int highest = sharedNumbers() ? MaxTools : m_limits.of(kind);
+    if (!ok || number < 1 || number > highest)
         return ToolKind::None;
     return kind;
 }

@@ -22,7 +22,8 @@ struct ToolLimits
 // The tool code byte, tool names and the kind letters. A code names a kind
 // and a position in that kind's list: 0 none, then the rectangles, the line,
 // the points and the circles one after the other (1-3, 4, 5-9, 10-12 with the
-// limits 3/1/5/3). A name is the kind's letter and a number (R1, L1, P3, C2).
+// limits 3/1/5/3). A name is the kind's letter and a number (R1, L1, P3, C2);
+// the point letter is the model's.
 class ToolCode
 {
 public:
@@ -48,9 +49,16 @@ public:
     // Value-box type: 1 for a point, 0 for the area tools.
     static qint8 boxType(ToolKind kind) { return kind == ToolKind::Point ? 1 : 0; }
 
-    // The lowest number that no tool in names bears, after the kind's letter
-    // (n + 1 when 1 to n are all taken, n being the count of names).
+    // The name of a new tool: the kind's letter and the lowest number that no
+    // tool in names bears (n + 1 when 1 to n are all taken, n being the count
+    // of names). With numbers shared over all kinds (model profile), names
+    // holds every tool's name, numbers run from 1 to 6, and the result is
+    // empty when all six are taken.
     static QString newName(ToolKind kind, const QStringList &names);
+    // Whether one pool of six numbers serves all kinds.
+    static bool sharedNumbers();
+    // The number 1 to 6 of a two-character name, else 0.
+    static int numberOf(const QString &name);
 
     // A name this tool set can itself give: a kind letter and a number from 1
     // to the kind's limit without leading zeros. Such names never contain one
