@@ -53,4 +53,21 @@ qint8 restoredType(const QString &itemName, bool *valid)
     return second == ToolKind::Point ? 1 : 0;
 }
 
+QStringList itemsFromPartners(const QStringList &names, const QStringList &partners)
+{
+    QStringList items;
+    for (int i = 0; i < names.size() && i < partners.size(); ++i) {
+        const QString &name = names.at(i);
+        const QString &partner = partners.at(i);
+        if (name.isEmpty() || partner.isEmpty() || name == partner || partner.contains(QLatin1Char('&')))
+            continue;
+        bool known = false;
+        for (const QString &item : qAsConst(items))
+            known = known || pairsTools(item, name, partner);
+        if (!known)
+            items << nameOf(name, partner);
+    }
+    return items;
+}
+
 } // namespace DifferenceRules

@@ -3,6 +3,7 @@
 #include "toolcode.h"
 
 #include <QString>
+#include <QStringList>
 
 // Pairing rules of difference items. An item is named after its two tools,
 // first + "&" + second, in the order of picking.
@@ -25,5 +26,11 @@ bool namesTool(const QString &itemName, const QString &tool);
 // (in the order R, C, P, L) is P, else 0. *valid is false when the name has no
 // "&" or either part has no kind letter.
 qint8 restoredType(const QString &itemName, bool *valid);
+
+// Files that keep a partner name per tool instead of item names: the items
+// of the six tools (names[i] with partners[i]), each "name&partner" in entry
+// order, a pair already taken in either order skipped, and entries without
+// a name or partner ignored.
+QStringList itemsFromPartners(const QStringList &names, const QStringList &partners);
 
 } // namespace DifferenceRules

@@ -1,6 +1,7 @@
 #include "imageanalysis.h"
 
 #include "customtempmenu.h"
+#include "differencerules.h"
 #include "displaygeometry.h"
 #include "funscale.h"
 #include "imageanalysisthread.h"
@@ -145,9 +146,20 @@ void ImageAnalysis::setStateMachine()
     // empty slots and names it would not give itself.
     customTempMenu->deletedTool();
     const StateMachine::CustomTempMenuState &tools = state.customTempMenuState;
+    // Some files keep each tool's partner rather than item names.
+    QStringList names;
+    QStringList differences;
+    bool partners = false;
+    for (int i = 0; i < StateMachine::CustomTempMenuState::Slots; ++i) {
+        names << tools.name[i];
+        differences << tools.difference[i];
+        partners = partners || (!tools.difference[i].isEmpty() && !tools.difference[i].contains(QLatin1Char('&')));
+    }
+    if (partners)
+        differences = DifferenceRules::itemsFromPartners(names, differences);
     for (int i = 0; i < StateMachine::CustomTempMenuState::Slots; ++i) {
         customTempMenu->regainTool(RecordState{tools.name[i], tools.frame[i], tools.nameLabel[i]});
-        customTempMenu->regainDiffTool(tools.difference[i]);
+        customTempMenu->regainDiffTool(differences.value(i));
     }
     if (customTempMenu->rowShow() != -1) {
         qint8 answer = 0;

@@ -22,23 +22,46 @@ const QString kTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 // 4 and 5 the minimum marker's cell, 6 scale bottom, 7 .. 9 kept.
 enum Header { Centre, MaxColumn, MaxRow, ScaleTop, MinColumn, MinRow, ScaleBottom };
 
-// The partner of a tool in the differences the window holds: "name&partner".
-// A slot that holds a bare name is a partner handed over as stored.
-QByteArray partnerOf(const StateMachine::CustomTempMenuState &tools, int slot)
+} // namespace
+
+// Each item goes on its first tool's entry; when that entry holds a partner
+// already, on its second tool's (the item then reopens reversed: the file
+// keeps no direction). An item finding both entries taken is lost: six
+// partner fields cannot hold every set of items.
+std::array<QByteArray, VamoPictureFormat::ToolEntries>
+VamoPictureFormat::partners(const StateMachine::CustomTempMenuState &tools)
 {
-    const QString own = tools.difference[slot];
-    if (!own.isEmpty() && !own.contains(QLatin1Char('&')))
-        return own.toUtf8();
-    const QString name = tools.name[slot];
-    if (name.isEmpty())
-        return QByteArray();
-    for (const QString &difference : tools.difference) {
-        const int amp = difference.indexOf(QLatin1Char('&'));
-        if (amp > 0 && difference.left(amp) == name)
-            return difference.mid(amp + 1).toUtf8();
+    std::array<QByteArray, ToolEntries> out;
+    auto entryOf = [&tools](const QString &name) {
+        for (int k = 0; k < ToolEntries; ++k) {
+            if (!name.isEmpty() && tools.name[k] == name)
+                return k;
+        }
+        return -1;
+    };
+    // Entries handed over as read keep their partners.
+    for (int k = 0; k < ToolEntries; ++k) {
+        const QString own = tools.difference[k];
+        if (!own.isEmpty() && !own.contains(QLatin1Char('&')) && !tools.name[k].isEmpty())
+            out[std::size_t(k)] = own.toUtf8();
     }
-    return QByteArray();
+    for (const QString &item : tools.difference) {
+        const int amp = item.indexOf(QLatin1Char('&'));
+        if (amp <= 0)
+            continue;
+        const QString first = item.left(amp);
+        const QString second = item.mid(amp + 1);
+        const int a = entryOf(first);
+        const int b = entryOf(second);
+        if (a >= 0 && b >= 0 && out[std::size_t(a)].isEmpty())
+            out[std::size_t(a)] = second.toUtf8();
+        else if (a >= 0 && b >= 0 && out[std::size_t(b)].isEmpty())
+            out[std::size_t(b)] = first.toUtf8();
+    }
+    return out;
 }
+
+namespace {
 
 // A rectangle of stored x, y, width and height. Values no picture can hold
 // (damaged files) are limited first, so that its corners stay within int.
@@ -180,6 +203,7 @@ VamoPictureContent VamoPictureFormat::contentFor(const PictureEdit &edit, const 
     e.fusionY = image.y;
     e.zoom = image.zoom;
     const StateMachine::CustomTempMenuState &tools = state.customTempMenuState;
+    const auto partnerList = partners(tools);
     for (int k = 0; k < L::ToolEntries; ++k) {
         VamoToolEntry &tool = e.tools[std::size_t(k)];
         tool.name = tools.name[k].toUtf8();
@@ -190,7 +214,7 @@ VamoPictureContent VamoPictureFormat::contentFor(const PictureEdit &edit, const 
         tool.y = frame.y();
         tool.width = frame.width();
         tool.height = frame.height();
-        tool.partner = partnerOf(tools, k);
+        tool.partner = partnerList[std::size_t(k)];
     }
     e.qrText = edit.qrText;
     e.firstText = kept.firstText;

@@ -3,8 +3,11 @@
 #include "pictureformat.h"
 #include "vamopicturecontent.h"
 
+#include <QByteArray>
 #include <QRect>
 #include <QSize>
+
+#include <array>
 
 // The BMP picture file of the 384 × 288 camera (VamoPictureCodec) as the
 // window, the analysis thread and the writers see it. The fields the camera
@@ -32,6 +35,11 @@ public:
     // slot of their entry. source gives the kept fields.
     static ImageRedackState editState(const VamoPictureContent &content);
     static VamoPictureContent contentFor(const PictureEdit &edit, const VamoPictureContent &source);
+
+    // The partner name each of the six tool entries stores for the window's
+    // difference items ("first&second" in the difference slots).
+    static constexpr int ToolEntries = 6;
+    static std::array<QByteArray, ToolEntries> partners(const StateMachine::CustomTempMenuState &tools);
 
     // The frame cell under the centre of a marker icon on an image widget of
     // the given size, rounded half away from zero.
