@@ -16,6 +16,8 @@ private slots:
     void firstStartWritesAllDefaults();
     void storedValueKeptAndMissingOnesAdded();
     void writersGoThroughOnlyToExistingFile();
+    void settingsTextsAreUtf8_data();
+    void settingsTextsAreUtf8();
     void toUnitCode_data();
     void toUnitCode();
     void toText_data();
@@ -46,6 +48,7 @@ void TestCF::firstStartWritesAllDefaults()
 
     QVERIFY(QFileInfo(TestEnvironment::settingsFile()).isFile());
     QSettings file(TestEnvironment::settingsFile(), QSettings::IniFormat);
+    file.setIniCodec("UTF-8");
     QCOMPARE(file.childGroups(), QStringList{"setting"});
     file.beginGroup("setting");
     QCOMPARE(file.childKeys().size(), 6);
@@ -59,6 +62,7 @@ void TestCF::storedValueKeptAndMissingOnesAdded()
     QDir().mkpath(QFileInfo(TestEnvironment::settingsFile()).absolutePath());
     {
         QSettings file(TestEnvironment::settingsFile(), QSettings::IniFormat);
+        file.setIniCodec("UTF-8");
         file.setValue("setting/UnitTemp", QStringLiteral("℉"));
     }
     CF::SaveInfoINIT(nullptr);
@@ -66,6 +70,8 @@ void TestCF::storedValueKeptAndMissingOnesAdded()
     QCOMPARE(*CF::GRTE_pdfExcel(), QStringLiteral("PDF 1"));
 
     QSettings file(TestEnvironment::settingsFile(), QSettings::IniFormat);
+
+    file.setIniCodec("UTF-8");
     file.beginGroup("setting");
     QCOMPARE(file.childKeys().size(), 6);
     QCOMPARE(file.value("UnitTemp").toString(), QStringLiteral("℉"));
@@ -79,6 +85,7 @@ void TestCF::writersGoThroughOnlyToExistingFile()
     QCOMPARE(*CF::GRTE_language(), QStringLiteral("Russian"));
     {
         QSettings file(TestEnvironment::settingsFile(), QSettings::IniFormat);
+        file.setIniCodec("UTF-8");
         QCOMPARE(file.value("setting/language").toString(), QStringLiteral("Russian"));
     }
 
@@ -86,6 +93,43 @@ void TestCF::writersGoThroughOnlyToExistingFile()
     CF::SRTE_UnitTemp(QStringLiteral("K"));
     QCOMPARE(*CF::GRTE_UnitTemp(), QStringLiteral("K"));
     QVERIFY(!QFileInfo::exists(TestEnvironment::settingsFile()));
+}
+
+void TestCF::settingsTextsAreUtf8_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    // Written by hand (or by another program) in UTF-8, and as Qt escapes it.
+    QTest::newRow("UTF-8") << QByteArray("[setting]\nUnitTemp=\xe2\x84\x83\nlanguage=\xe4\xb8\xad\xe6\x96\x87\xe7\xae\x80\xe4\xbd\x93\n");
+    QTest::newRow("escaped") << QByteArray("[setting]\nUnitTemp=\\x2103\nlanguage=\\x4e2d\\x6587\\x7b80\\x4f53\n");
+}
+
+// Read as Latin-1, a hand-written "℃" came back as "â" plus two control
+// characters: values showed "55.0â", the bar switched to Kelvin and the text
+// went back into the file garbled.
+void TestCF::settingsTextsAreUtf8()
+{
+    QFETCH(QByteArray, content);
+    QDir().mkpath(QFileInfo(TestEnvironment::settingsFile()).absolutePath());
+    {
+        QFile f(TestEnvironment::settingsFile());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    // The missing keys are added, so the file is written again.
+    CF::SaveInfoINIT(nullptr);
+    QCOMPARE(*CF::GRTE_UnitTemp(), QStringLiteral("℃"));
+    QCOMPARE(*CF::GRTE_language(), QStringLiteral("中文简体"));
+    QCOMPARE(int(CF::TempConversion_S2f(*CF::GRTE_UnitTemp())), 0);
+
+    QFile f(TestEnvironment::settingsFile());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray written = f.readAll();
+    QVERIFY2(!written.contains("\xc3\xa2"), written.constData());
+    QVERIFY2(written.contains("UnitTemp=\xe2\x84\x83\n") || written.contains("UnitTemp=\\x2103\n"),
+             written.constData());
+    CF::SaveInfoINIT(nullptr);
+    QCOMPARE(*CF::GRTE_UnitTemp(), QStringLiteral("℃"));
+    QCOMPARE(*CF::GRTE_language(), QStringLiteral("中文简体"));
 }
 
 void TestCF::toUnitCode_data()

@@ -92,6 +92,7 @@ ImageAnalysis *TestAnalysisForm::makeWindow(const QString &language)
 {
     if (!language.isEmpty()) {
         QSettings file(TestEnvironment::settingsFile(), QSettings::IniFormat);
+        file.setIniCodec("UTF-8");
         file.setValue(QStringLiteral("setting/language"), language);
     }
     return m_host->open();

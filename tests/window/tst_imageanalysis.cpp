@@ -100,6 +100,7 @@ void TestImageAnalysis::cleanup()
 void TestImageAnalysis::writeSetting(const QString &key, const QString &value)
 {
     QSettings file(TestEnvironment::settingsFile(), QSettings::IniFormat);
+    file.setIniCodec("UTF-8");
     file.setValue(QStringLiteral("setting/") + key, value);
 }
 
@@ -435,7 +436,7 @@ void TestImageAnalysis::unitNoticeSetsUnitCode_data()
     QTest::newRow("Celsius") << "℃" << 0;
     QTest::newRow("Fahrenheit") << "℉" << 1;
     QTest::newRow("Kelvin") << "K" << 2;
-    QTest::newRow("anything else") << "x" << 2;
+    QTest::newRow("anything else") << "x" << 0;
 }
 
 void TestImageAnalysis::unitNoticeSetsUnitCode()

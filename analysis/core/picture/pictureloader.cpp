@@ -19,9 +19,11 @@ PictureStatus LoadedPicture::load(const QString &path, int pixels, LoadedPicture
 
 qint8 LoadedPicture::unitCode(const QString &unitSetting)
 {
-    if (unitSetting == QString::fromUtf8("℃"))
-        return 0;
+    // An unknown text is ℃ here as in CF::TempConversion_S2f, so that the
+    // bar and the markers never show two units.
     if (unitSetting == QString::fromUtf8("℉"))
         return 1;
-    return 2;
+    if (unitSetting == QLatin1String("K"))
+        return 2;
+    return 0;
 }

@@ -22,6 +22,6 @@ struct LoadedPicture
     // pixels: the model's frame size.
     static PictureStatus load(const QString &path, int pixels, LoadedPicture *out);
 
-    // The thread's unit code for the unit setting: "℃" 0, "℉" 1, anything else 2.
+    // The thread's unit code for the unit setting: "℉" 1, "K" 2, anything else 0 (℃).
     static qint8 unitCode(const QString &unitSetting);
 };
