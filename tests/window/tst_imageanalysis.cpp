@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -380,26 +381,36 @@ void TestImageAnalysis::languageIsChosenByContainment_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("readText");
-    QTest::newRow("English") << "English" << "Open";
-    QTest::newRow("contained") << "xEnglish" << "Open";
-    QTest::newRow("German") << "German" << "Öffnen";
-    QTest::newRow("French") << "French" << "Ouvrir";
-    QTest::newRow("Russian") << "Russian" << "Открыть";
-    QTest::newRow("Spanish") << "Spanish" << "Abrir";
-    QTest::newRow("lower case is no match") << "russian" << "读取";
-    QTest::newRow("Chinese") << "中文简体" << "读取";
+    QTest::addColumn<QString>("yesText"); // Qt's own text, of a standard button
+    QTest::newRow("English") << "English" << "Open" << "&Yes";
+    QTest::newRow("contained") << "xEnglish" << "Open" << "&Yes";
+    QTest::newRow("German") << "German" << "Öffnen" << "&Ja";
+    QTest::newRow("French") << "French" << "Ouvrir" << "&Oui";
+    QTest::newRow("Russian") << "Russian" << "Открыть" << "&Да";
+    QTest::newRow("Spanish") << "Spanish" << "Abrir" << "&Sí";
+    QTest::newRow("lower case is no match") << "russian" << "读取" << "是(&Y)";
+    QTest::newRow("Chinese") << "中文简体" << "读取" << "是(&Y)";
 }
 
+// Qt's dialogs inside the window speak its language too: they used to stay
+// English in a Chinese or German window.
 void TestImageAnalysis::languageIsChosenByContainment()
 {
     QFETCH(QString, language);
     QFETCH(QString, readText);
+    QFETCH(QString, yesText);
+    const auto yesButtonText = [] {
+        QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+        return box.button(QMessageBox::Yes)->text();
+    };
     m_window->changeLanguage(language);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(child<QToolButton>("readM")->text(), readText);
+    QCOMPARE(yesButtonText(), yesText);
     m_window->changeLanguage(QStringLiteral("中文简体"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(child<QToolButton>("readM")->text(), QStringLiteral("读取"));
+    QCOMPARE(yesButtonText(), QStringLiteral("是(&Y)"));
 }
 
 void TestImageAnalysis::languageNoticeReloadsTranslator()
