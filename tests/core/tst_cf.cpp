@@ -1,4 +1,5 @@
 #include "cf.h"
+#include "languagefiles.h"
 #include "testenvironment.h"
 
 #include <QDir>
@@ -6,6 +7,7 @@
 #include <QMainWindow>
 #include <QSettings>
 #include <QTest>
+#include <QTranslator>
 
 class TestCF : public QObject
 {
@@ -24,6 +26,8 @@ private slots:
     void toText();
     void unitCodeOfText_data();
     void unitCodeOfText();
+    void qtTranslationOfLanguage_data();
+    void qtTranslationOfLanguage();
     void mainWindowIsFirstQMainWindow();
     void deviceTable();
 };
@@ -196,6 +200,34 @@ void TestCF::unitCodeOfText()
     QFETCH(QString, unit);
     QFETCH(int, code);
     QCOMPARE(int(CF::TempConversion_S2f(unit)), code);
+}
+
+void TestCF::qtTranslationOfLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("yes"); // Qt's text of a standard button
+    QTest::newRow("Chinese") << "中文简体" << "zh" << "是(&Y)";
+    QTest::newRow("English") << "English" << "en" << "&Yes";
+    QTest::newRow("German") << "German" << "de" << "&Ja";
+    QTest::newRow("French") << "French" << "fr" << "&Oui";
+    QTest::newRow("Russian") << "Russian" << "ru" << "&Да";
+    QTest::newRow("Spanish") << "Spanish" << "es" << "&Sí";
+    QTest::newRow("contained") << "xGerman" << "de" << "&Ja";
+}
+
+// Qt's own texts for each language of the settings, from Qt's translations
+// folder (Debian's qttranslations5-l10n).
+void TestCF::qtTranslationOfLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, suffix);
+    QFETCH(QString, yes);
+    QCOMPARE(LanguageFiles::suffixOf(language), suffix);
+    QTranslator translator;
+    QVERIFY2(LanguageFiles::loadQtTranslation(&translator, suffix), qPrintable(LanguageFiles::qtTranslationFile(suffix)));
+    const QString translated = translator.translate("QPlatformTheme", "&Yes");
+    QCOMPARE(translated.isEmpty() ? QStringLiteral("&Yes") : translated, yes);
 }
 
 void TestCF::mainWindowIsFirstQMainWindow()
