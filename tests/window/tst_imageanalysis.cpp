@@ -5,6 +5,7 @@
 #include "modaldriver.h"
 #include "picturefixture.h"
 #include "testenvironment.h"
+#include "workerhold.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -54,6 +55,7 @@ private slots:
     void unitNoticeSetsUnitCode_data();
     void unitNoticeSetsUnitCode();
     void shutdownStopsWorkersInBoundedTime();
+    void deletingThePageRunsNoEvents();
 
 private:
     struct Call
@@ -518,6 +520,56 @@ void TestImageAnalysis::shutdownStopsWorkersInBoundedTime()
     QVERIFY(m_host->main()->findChildren<QThread *>().isEmpty());
     QVERIFY(!m_window->isVisible());
     m_window = nullptr; // deleted with the next return to the event loop
+}
+
+// Counts the events it receives.
+class EventProbe : public QObject
+{
+public:
+    int received = 0;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::User)
+            ++received;
+        return QObject::event(event);
+    }
+};
+
+// A page deleted with a window still on it takes the window along; the window
+// stops its workers then. Delivering posted events meanwhile would reach the
+// page half destroyed, so none may be delivered, even while a worker is slow
+// to end (here held in the middle of a pass for a moment).
+void TestImageAnalysis::deletingThePageRunsNoEvents()
+{
+    const QString path = m_host->filePath(QStringLiteral("quen.jpg"));
+    QVERIFY(PictureFixture().writeTo(path));
+    m_window->loadImageName(path);
+    m_window->loadImageAnalysis(path);
+    auto *renderer = m_host->main()->findChild<ImageAnalysisThread *>();
+    QVERIFY(renderer);
+    QVERIFY(AnalysisWindowHost::waitForFrames(m_window, 1));
+
+    WorkerHold hold(renderer);
+    QTRY_VERIFY(hold.held());
+    EventProbe probe;
+    QCoreApplication::postEvent(&probe, new QEvent(QEvent::User));
+    m_host->page()->update();
+    std::thread releaser([flag = hold.releaseFlag()]() {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        *flag = true;
+    });
+    {
+        Watchdog watchdog(20);
+        delete m_host->page();
+    }
+    releaser.join();
+    m_window = nullptr;
+    QCOMPARE(probe.received, 0);
+    QVERIFY(m_host->main()->findChildren<QThread *>().isEmpty());
+    QCoreApplication::sendPostedEvents(&probe);
+    QCOMPARE(probe.received, 1);
 }
 
 QTEST_MAIN(TestImageAnalysis)
