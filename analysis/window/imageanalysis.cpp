@@ -106,6 +106,8 @@ ImageAnalysis::ImageAnalysis(QWidget *parent)
 
     imagePIP = new ImagePIP(ui->MainWidget,
                             QRect(profile.pipFrame[0], profile.pipFrame[1], profile.pipFrame[2], profile.pipFrame[3]));
+    // Made without a parent; the window owns it and takes it along.
+    imagePIP->setParent(this);
     connect(this, SIGNAL(mousePipEvent(QEvent::Type,QPoint *,qint8 *)),
             imagePIP, SLOT(mainMouseEvent(QEvent::Type,QPoint *,qint8 *)));
     connect(imagePIP, &ImagePIP::SignalsPipPos, this, [this](QRect rect) { setPipBounds(rect); });

@@ -2,6 +2,7 @@
 #include "imageanalysis.h"
 #include "customthread.h"
 #include "imageanalysisthread.h"
+#include "imagepip.h"
 #include "modaldriver.h"
 #include "picturefixture.h"
 #include "testenvironment.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -56,6 +58,7 @@ private slots:
     void unitNoticeSetsUnitCode();
     void shutdownStopsWorkersInBoundedTime();
     void deletingThePageRunsNoEvents();
+    void pipFrameGoesWithTheWindow();
 
 private:
     struct Call
@@ -570,6 +573,17 @@ void TestImageAnalysis::deletingThePageRunsNoEvents()
     QVERIFY(m_host->main()->findChildren<QThread *>().isEmpty());
     QCoreApplication::sendPostedEvents(&probe);
     QCOMPARE(probe.received, 1);
+}
+
+void TestImageAnalysis::pipFrameGoesWithTheWindow()
+{
+    QPointer<ImagePIP> pip = m_window->findChild<ImagePIP *>();
+    QVERIFY(pip);
+    m_host->shutDown(m_window);
+    m_window->close();
+    delete m_window;
+    m_window = nullptr;
+    QVERIFY(pip.isNull());
 }
 
 QTEST_MAIN(TestImageAnalysis)
