@@ -38,7 +38,11 @@ WaitingBox *showBusy()
 
 void ImageAnalysis::folderPC_message(QString path)
 {
-    const PictureInfo info = PictureInfo::read(path);
+    showPictureInfo(PictureInfo::read(path));
+}
+
+void ImageAnalysis::showPictureInfo(const PictureInfo &info)
+{
     ui->messName->setText(info.fileName);
     ui->messName->setToolTip(info.fileName);
     ui->messModificationTimeV->setText(info.modifiedTime);

@@ -24,6 +24,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -59,6 +60,7 @@ private slots:
     void shutdownStopsWorkersInBoundedTime();
     void deletingThePageRunsNoEvents();
     void pipFrameGoesWithTheWindow();
+    void openStartsTheWorkerOnce();
 
 private:
     struct Call
@@ -584,6 +586,24 @@ void TestImageAnalysis::pipFrameGoesWithTheWindow()
     delete m_window;
     m_window = nullptr;
     QVERIFY(pip.isNull());
+}
+
+// The file is read and the frames set while the worker is stopped; it starts
+// once, and its first frame already has the temperatures of the box.
+void TestImageAnalysis::openStartsTheWorkerOnce()
+{
+    const QString path = m_host->filePath(QStringLiteral("quen.jpg"));
+    QVERIFY(PictureFixture().writeTo(path));
+    auto *renderer = m_host->main()->findChild<ImageAnalysisThread *>();
+    QVERIFY(renderer);
+    QSignalSpy started(renderer, &QThread::started);
+    QSignalSpy range(renderer, &ImageAnalysisThread::ColorMaxMin);
+    m_window->loadImageName(path);
+    m_window->loadImageAnalysis(path);
+    QTRY_VERIFY(range.count() >= 1);
+    QCOMPARE(started.count(), 1);
+    // Background 22.5 ℃ referred to emissivity 1 at the left edge, the coolest.
+    QVERIFY(qAbs(range.at(0).at(1).toFloat() - 22.5 / std::sqrt(0.95)) < 1e-4);
 }
 
 QTEST_MAIN(TestImageAnalysis)
