@@ -80,6 +80,14 @@ void ImageAnalysis::newStateImageRedack(QString path)
 
 PictureEdit ImageAnalysis::collectPictureEdit()
 {
+    // A pass on this thread, now: the display, the bar, the markers and the
+    // readouts then show the frames about to be stored. The last frame the
+    // worker delivered may be older than they are (rendered before an
+    // emissivity change, or none yet since the picture was opened, when the
+    // bar still holds the record read from the file).
+    if (imageAnalysisThread)
+        imageAnalysisThread->ImageAnalysisUpdate();
+
     // Tools and frame are collected in the 640 × 480 layout of the file.
     imagePIP->resDis(ReferenceArea);
     customTempMenu->resDis(ReferenceArea);

@@ -6,6 +6,7 @@
 #include "pictureloader.h"
 #include "picturereader.h"
 #include "testenvironment.h"
+#include "workerhold.h"
 
 #include <QAbstractButton>
 #include <QDateTime>
@@ -17,8 +18,10 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "../window/modaldriver.h"
 
@@ -47,6 +50,8 @@ private slots:
     void withoutPhotoEveryModeShowsThermal();
     void secondPictureNeverShowsThePrevious();
     void refusedFileKeepsTheOpenPicture();
+    void saveStoresTheScaleOfTheSavedFrame_data();
+    void saveStoresTheScaleOfTheSavedFrame();
 
 private:
     ImageAnalysis *newWindow();
@@ -619,6 +624,54 @@ void TestPictureDisplay::refusedFileKeepsTheOpenPicture()
     // Saving still writes the open picture.
     click(window, "saveM");
     QCOMPARE(savedState(path).imageState.x, -12);
+}
+
+// The colour-scale ends a save stores belong to the frames it stores, also
+// when the worker has not delivered a frame of them yet: none since the
+// picture was opened (the bar still holds the record of the file, bottom
+// 20 ℃), or none since the emissivity changed.
+void TestPictureDisplay::saveStoresTheScaleOfTheSavedFrame_data()
+{
+    QTest::addColumn<bool>("openHeld");
+    QTest::addColumn<double>("emissivity");
+    QTest::newRow("before the first frame") << true << 0.95;
+    QTest::newRow("after an emissivity change") << false << 0.81;
+}
+
+void TestPictureDisplay::saveStoresTheScaleOfTheSavedFrame()
+{
+    QFETCH(bool, openHeld);
+    QFETCH(double, emissivity);
+    const QString path = writeFixture(displayFixture(), QStringLiteral("pump.jpg"));
+    ImageAnalysis *window = newWindow();
+    auto *worker = m_host->main()->findChild<ImageAnalysisThread *>();
+    QVERIFY(worker);
+    std::unique_ptr<WorkerHold> hold;
+    if (openHeld)
+        hold.reset(new WorkerHold(worker));
+    window->loadImageName(path);
+    window->loadImageAnalysis(path);
+    if (!openHeld) {
+        QVERIFY(waitForFrames(window, 1));
+        hold.reset(new WorkerHold(worker));
+    }
+    QTRY_VERIFY(hold->held());
+    // The bar's connection comes before the hold's, so the held pass has
+    // queued its range for the bar already: take it back, so that nothing of
+    // the pass reaches the window.
+    QCoreApplication::removePostedEvents(child<QWidget>(window, "funscale"), QEvent::MetaCall);
+    child<QDoubleSpinBox>(window, "emissivityV")->setValue(emissivity);
+    click(window, "saveM");
+    hold.reset();
+
+    const PictureContent saved = savedContent(path);
+    QCOMPARE(saved.trailer.emissivityText, QByteArray::number(emissivity));
+    QVERIFY(!saved.temperatures.isEmpty());
+    const auto range = std::minmax_element(saved.temperatures.begin(), saved.temperatures.end());
+    const StateMachine::ColorScaleState &scale = saved.editState.colorScaleState;
+    QCOMPARE(int(scale.mode), 2);
+    QCOMPARE(scale.scaleBottom, *range.first);
+    QCOMPARE(scale.scaleTop, *range.second);
 }
 
 QTEST_MAIN(TestPictureDisplay)
