@@ -65,8 +65,15 @@ void ImageAnalysis::coverageStateImageRedack()
     const PictureStatus status = PictureSaver::rewrite(imagePath, collectPictureEdit());
     busy->sleep(100);
     busy->close();
-    if (!status.ok())
+    if (!status.ok()) {
         QMessageBox::critical(this, tr("保存文件"), status.message(), QMessageBox::Ok);
+        return;
+    }
+    // The rest of the panel is what the window wrote.
+    const PictureInfo written = PictureInfo::ofFile(imagePath);
+    ui->messModificationTimeV->setText(written.modifiedTime);
+    if (written.opened)
+        ui->messFlieResizeV->setText(written.sizeText);
 }
 
 void ImageAnalysis::newStateImageRedack(QString path)

@@ -3,6 +3,7 @@
 #include "imageanalysisthread.h"
 #include "menuanalysis.h"
 #include "picturefixture.h"
+#include "pictureinfo.h"
 #include "pictureloader.h"
 #include "picturereader.h"
 #include "testenvironment.h"
@@ -11,6 +12,7 @@
 #include <QAbstractButton>
 #include <QDateTime>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -52,6 +54,7 @@ private slots:
     void refusedFileKeepsTheOpenPicture();
     void saveStoresTheScaleOfTheSavedFrame_data();
     void saveStoresTheScaleOfTheSavedFrame();
+    void saveRefreshesTheInformationPanel();
 
 private:
     ImageAnalysis *newWindow();
@@ -672,6 +675,34 @@ void TestPictureDisplay::saveStoresTheScaleOfTheSavedFrame()
     QCOMPARE(int(scale.mode), 2);
     QCOMPARE(scale.scaleBottom, *range.first);
     QCOMPARE(scale.scaleTop, *range.second);
+}
+
+// The size and modification time shown are those of the file as saved.
+void TestPictureDisplay::saveRefreshesTheInformationPanel()
+{
+    const QString path = writeFixture(displayFixture(), QStringLiteral("pump.jpg"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)), QFileDevice::FileModificationTime));
+    }
+    ImageAnalysis *window = newWindow();
+    window->loadImageName(path);
+    window->loadImageAnalysis(path);
+    QCOMPARE(child<QLabel>(window, "messModificationTimeV")->text(), QStringLiteral("2001-02-03 04:05:06"));
+    const QString sizeBefore = child<QLabel>(window, "messFlieResizeV")->text();
+    QCOMPARE(sizeBefore, PictureInfo::formatSize(QFileInfo(path).size()));
+    QVERIFY(waitForFrames(window, 1));
+
+    // A head of another size: the grab of a larger picture area.
+    m_host->resizePictureArea(child<QWidget>(window, "MainWidget"), QSize(1000, 750));
+    click(window, "saveM");
+
+    const QFileInfo written(path);
+    QCOMPARE(child<QLabel>(window, "messModificationTimeV")->text(),
+             written.lastModified().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    QVERIFY(child<QLabel>(window, "messModificationTimeV")->text() != QStringLiteral("2001-02-03 04:05:06"));
+    QCOMPARE(child<QLabel>(window, "messFlieResizeV")->text(), PictureInfo::formatSize(written.size()));
 }
 
 QTEST_MAIN(TestPictureDisplay)
