@@ -4,29 +4,36 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-// Writes a complete test picture to the given path, for trying the
+// Writes a complete QuenLab test picture to the given path, for trying the
 // development host without a camera: calorix-devhost-fixture /tmp/pic.jpg
-// (QuenLab) or calorix-devhost-fixture --model vamo /tmp/pic.bmp.
+// Optionally with another QR text and a saved colour-scale mode (5 manual):
+// calorix-devhost-fixture /tmp/pic.jpg "QR-PLANT-7/PUMP-12/..." 5
+// A picture of the 384 × 288 camera: calorix-devhost-fixture --model vamo /tmp/pic.bmp
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments();
+    const QStringList args = app.arguments();
     QTextStream err(stderr);
-    bool vamo = false;
-    if (args.size() == 4 && args.at(1) == QLatin1String("--model")) {
-        if (args.at(2) != QLatin1String("vamo") && args.at(2) != QLatin1String("quen")) {
-            err << "unknown model " << args.at(2) << "; known: quen, vamo\n";
-            return 2;
-        }
-        vamo = args.at(2) == QLatin1String("vamo");
-        args.erase(args.begin() + 1, args.begin() + 3);
+    if (args.size() == 4 && args.at(1) == QLatin1String("--model") && args.at(2) == QLatin1String("vamo")) {
+        if (VamoPictureFixture().writeTo(args.at(3)))
+            return 0;
+        err << "cannot write " << args.at(3) << "\n";
+        return 1;
     }
-    if (args.size() != 2) {
-        err << "usage: calorix-devhost-fixture [--model quen|vamo] <picture>\n";
+    bool modeOk = true;
+    const int mode = args.size() > 3 ? args.at(3).toInt(&modeOk) : -1;
+    if (args.size() < 2 || args.size() > 4 || !modeOk || mode > 5) {
+        err << "usage: calorix-devhost-fixture <picture.jpg> [QR text] [colour-scale mode 0-5]\n";
         return 2;
     }
-    const bool written = vamo ? VamoPictureFixture().writeTo(args.at(1)) : PictureFixture().writeTo(args.at(1));
-    if (!written) {
+    PictureFixture fixture;
+    if (args.size() > 2)
+        fixture.qrText = args.at(2).toUtf8();
+    if (mode >= 0) {
+        fixture.editState.scaleMode = mode;
+        fixture.editState.colorScaleState.mode = qint8(mode);
+    }
+    if (!fixture.writeTo(args.at(1))) {
         err << "cannot write " << args.at(1) << "\n";
         return 1;
     }

@@ -51,9 +51,13 @@ public:
 
     PictureStatus open(const QString &path, LoadedPicture *out, PictureInfo *info) const override
     {
-        const PictureStatus status = load(path, out);
-        if (status.ok() && info)
-            *info = PictureInfo::read(path);
+        PictureContent content;
+        const PictureStatus status = PictureReader::readFile(path, modelProfile().framePixels(), &content);
+        if (!status.ok())
+            return status;
+        *out = LoadedPicture::from(content);
+        if (info)
+            *info = PictureInfo::of(path, content);
         return status;
     }
 
