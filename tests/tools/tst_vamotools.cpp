@@ -1,0 +1,255 @@
+// The 384 × 288 camera's tool set: letters, one pool of six numbers over all
+// kinds, its limits and codes, its default geometry, restored tools (label
+// above the frame, the line's end as the frame's corner, no number twice) and
+// signed differences that survive a save.
+#include "differencerules.h"
+#include "modelprofile.h"
+#include "testenvironment.h"
+#include "toolrig.h"
+#include "tooltests.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <vector>
+
+class TestVamoTools : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ToolTests::countStyleWarnings(); }
+    void namesShareOnePool_data();
+    void namesShareOnePool();
+    void kindLimits_data();
+    void kindLimits();
+    void codesByName();
+    void newToolsStartWhereTheCameraPutsThem();
+    void restoredNamesKeepTheirNumbers();
+    void restoredNumberTakenByAnotherKindIsSkipped();
+    void restoredLabelSitsAboveTheFrame();
+    void lineStoredAsStartAndEndLessOne();
+    void differencesAreSigned();
+    void partnersBecomeItems_data();
+    void partnersBecomeItems();
+
+private:
+    static QStringList names(ToolRig &rig);
+};
+
+QStringList TestVamoTools::names(ToolRig &rig)
+{
+    QStringList out;
+    const StateMachine::CustomTempMenuState state = rig.save();
+    for (const QString &name : state.name) {
+        if (!name.isEmpty())
+            out << name;
+    }
+    return out;
+}
+
+void TestVamoTools::namesShareOnePool_data()
+{
+    // Kinds to add (1 rectangle, 2 line, 3 point, 4 circle); a negative
+    // entry deletes the tool of kind −entry at index 0 of its list.
+    QTest::addColumn<QList<int>>("steps");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("one of each") << QList<int>{1, 3, 4} << QStringList{"R1", "S2", "C3"};
+    QTest::newRow("deleted point frees 2 for a rectangle")
+        << QList<int>{1, 3, 4, -3, 1} << QStringList{"R1", "C3", "R2"};
+    QTest::newRow("deleted point frees 2 for the line")
+        << QList<int>{1, 3, 4, -3, 2} << QStringList{"R1", "C3", "L2"};
+    QTest::newRow("six tools use all six numbers")
+        << QList<int>{4, 4, 3, 1, 2, 1} << QStringList{"C1", "C2", "S3", "R4", "L5", "R6"};
+    QTest::newRow("lowest free number first") << QList<int>{1, 1, 1, -1, -1, 3, 3}
+                                              << QStringList{"R3", "S1", "S2"};
+}
+
+void TestVamoTools::namesShareOnePool()
+{
+    QFETCH(QList<int>, steps);
+    QFETCH(QStringList, expected);
+    ToolRig rig;
+    for (int step : steps) {
+        if (step > 0)
+            QCOMPARE(rig.tools->append(qint8(step)), qint8(1));
+        else
+            rig.tools->deleted(qint8(-step), 0);
+    }
+    QStringList got = names(rig);
+    QCOMPARE(got.size(), expected.size());
+    for (const QString &name : expected)
+        QVERIFY2(got.contains(name), qPrintable(got.join(',')));
+}
+
+void TestVamoTools::kindLimits_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("rectangles") << 1 << 5;
+    QTest::newRow("line") << 2 << 1;
+    QTest::newRow("points") << 3 << 5;
+    QTest::newRow("circles") << 4 << 5;
+}
+
+void TestVamoTools::kindLimits()
+{
+    QFETCH(int, kind);
+    QFETCH(int, limit);
+    ToolRig rig;
+    for (int i = 0; i < limit; ++i)
+        QCOMPARE(rig.tools->append(qint8(kind)), qint8(1));
+    QCOMPARE(rig.tools->append(qint8(kind)), qint8(0));
+    QCOMPARE(rig.tools->append(0), qint8(0));
+    QCOMPARE(rig.tools->append(5), qint8(0));
+}
+
+void TestVamoTools::codesByName()
+{
+    ToolRig rig;
+    for (int kind : {1, 1, 2, 3, 3, 4})
+        rig.tools->append(qint8(kind));
+    // R1 R2 L3 S4 S5 C6.
+    QCOMPARE(rig.tools->getSelect("R1"), qint8(1));
+    QCOMPARE(rig.tools->getSelect("R2"), qint8(2));
+    QCOMPARE(rig.tools->getSelect("L3"), qint8(6));
+    QCOMPARE(rig.tools->getSelect("S4"), qint8(7));
+    QCOMPARE(rig.tools->getSelect("S5"), qint8(8));
+    QCOMPARE(rig.tools->getSelect("C6"), qint8(12));
+    QCOMPARE(rig.tools->getSelect("C1"), qint8(0));
+    QCOMPARE(rig.tools->getSelect("P4"), qint8(0));
+    QCOMPARE(rig.tools->getName(12), QString("C6"));
+    QCOMPARE(rig.tools->getName(7), QString("S4"));
+}
+
+void TestVamoTools::newToolsStartWhereTheCameraPutsThem()
+{
+    ToolRig rig;
+    rig.tools->append(2);
+    rig.tools->append(3);
+    QCOMPARE(rig.tools->recordTool(0).nameLabel, QRect(270, 266, 40, 20));
+    QCOMPARE(rig.tools->recordTool(1).frame, QRect(373, 287, 20, 20));
+    QCOMPARE(rig.tools->recordTool(1).nameLabel, QRect(373, 268, 40, 20));
+    const StateMachine::CustomTempMenuState state = rig.save();
+    // The line from (270, 288) to (370, 288): start, and end less one.
+    QCOMPARE(state.name[0], QString("L1"));
+    QCOMPARE(state.frame[0], QRect(QPoint(270, 288), QPoint(369, 287)));
+    QCOMPARE(state.name[1], QString("S2"));
+    QCOMPARE(state.frame[1], QRect(373, 287, 20, 20));
+}
+
+void TestVamoTools::restoredNamesKeepTheirNumbers()
+{
+    ToolRig rig;
+    StateMachine::CustomTempMenuState state;
+    state.name[0] = "R2";
+    state.frame[0] = QRect(100, 100, 100, 100);
+    state.name[1] = "C5";
+    state.frame[1] = QRect(300, 100, 100, 100);
+    rig.restore(state);
+    rig.tools->append(3);
+    rig.tools->append(1);
+    QCOMPARE(names(rig), (QStringList{"R2", "C5", "S1", "R3"}));
+}
+
+void TestVamoTools::restoredNumberTakenByAnotherKindIsSkipped()
+{
+    ToolRig rig;
+    StateMachine::CustomTempMenuState state;
+    const QStringList saved{"R2", "C2", "S2", "R6", "P1", "R7"};
+    for (int i = 0; i < saved.size(); ++i) {
+        state.name[i] = saved.at(i);
+        state.frame[i] = QRect(20 + 100 * i, 100, 60, 60);
+    }
+    rig.restore(state);
+    QCOMPARE(names(rig), (QStringList{"R2", "R6"}));
+}
+
+void TestVamoTools::restoredLabelSitsAboveTheFrame()
+{
+    ToolRig rig;
+    StateMachine::CustomTempMenuState state;
+    state.name[0] = "C1";
+    state.frame[0] = QRect(200, 150, 80, 60);
+    state.nameLabel[0] = QRect(500, 400, 10, 10);
+    state.name[1] = "S2";
+    state.frame[1] = QRect(50, 60, 20, 20);
+    rig.restore(state);
+    QCOMPARE(rig.tools->recordTool(0).nameLabel, QRect(200, 140, 40, 20));
+    QCOMPARE(rig.tools->recordTool(1).nameLabel, QRect(50, 50, 40, 20));
+}
+
+void TestVamoTools::lineStoredAsStartAndEndLessOne()
+{
+    // The file's x 100, y 200, width 200, height 50: the line from
+    // (100, 200) to (300, 250).
+    ToolRig rig;
+    StateMachine::CustomTempMenuState state;
+    state.name[0] = "L3";
+    state.frame[0] = QRect(100, 200, 200, 50);
+    rig.restore(state);
+    const StateMachine::CustomTempMenuState back = rig.save();
+    QCOMPARE(back.name[0], QString("L3"));
+    QCOMPARE(back.frame[0], QRect(QPoint(100, 200), QPoint(299, 249)));
+    QCOMPARE(back.frame[0].width(), 200);
+    QCOMPARE(back.frame[0].height(), 50);
+    // And once more through a restore of what was saved.
+    rig.restore(back);
+    QCOMPARE(rig.save().frame[0], back.frame[0]);
+}
+
+void TestVamoTools::differencesAreSigned()
+{
+    // A cold left half (−12.5 ℃) and a warm right half (30 ℃), frame
+    // 384 × 288 on a 640 × 480 area.
+    QCOMPARE(modelProfile().sensorWidth, 384);
+    ToolRig rig;
+    StateMachine::CustomTempMenuState state;
+    state.name[0] = "R1";
+    state.frame[0] = QRect(40, 100, 100, 100);
+    state.name[1] = "R2";
+    state.frame[1] = QRect(440, 100, 100, 100);
+    state.difference[0] = "R1&R2";
+    state.difference[1] = "R2&R1";
+    rig.restore(state);
+    std::vector<float> frame(384 * 288);
+    for (std::size_t k = 0; k < frame.size(); ++k)
+        frame[k] = k % 384 < 192 ? -12.5f : 30.0f;
+    QMetaObject::invokeMethod(rig.tools.data(), "temperatureDoingData", Q_ARG(float *, frame.data()));
+    rig.tools->temperatureValueToLable();
+    QCOMPARE(rig.window.diffRows.size(), 1);
+    QCOMPARE(rig.window.diffRows.at(0).name, QString("R1&R2"));
+    const FakeWindow::Values d = rig.window.diffRows.at(0).values;
+    QCOMPARE(d.max, -42.5f);
+    QCOMPARE(d.min, -42.5f);
+    QCOMPARE(d.avg, -42.5f);
+    // The rectangle below freezing reports its own maximum, not a seed.
+    QCOMPARE(rig.window.toolValues.value(0).max, -12.5f);
+}
+
+void TestVamoTools::partnersBecomeItems_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("partners");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("one pair on both tools") << QStringList{"R1", "R2"} << QStringList{"R2", "R1"}
+                                            << QStringList{"R1&R2"};
+    QTest::newRow("second tool listed first keeps its direction")
+        << QStringList{"R2", "R1"} << QStringList{"", "R2"} << QStringList{"R1&R2"};
+    QTest::newRow("a chain") << QStringList{"R1", "R2", "R3"} << QStringList{"R2", "R3", "R1"}
+                             << QStringList{"R1&R2", "R2&R3", "R3&R1"};
+    QTest::newRow("points and empties") << QStringList{"S1", "", "S3"} << QStringList{"S3", "S1", ""}
+                                        << QStringList{"S1&S3"};
+    QTest::newRow("a tool paired with itself") << QStringList{"R1"} << QStringList{"R1"} << QStringList{};
+}
+
+void TestVamoTools::partnersBecomeItems()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, partners);
+    QFETCH(QStringList, items);
+    QCOMPARE(DifferenceRules::itemsFromPartners(names, partners), items);
+}
+
+QTEST_MAIN(TestVamoTools)
+#include "tst_vamotools.moc"
