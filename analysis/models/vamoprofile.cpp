@@ -35,6 +35,10 @@ WindowRules vamoWindow()
     std::copy(std::begin(palettes), std::end(palettes), w.paletteMeaning);
     w.pipInnerInset = true;
     w.levelTurnHoldMs = 1000;
+    w.pipBand[0] = 9;
+    w.pipBand[1] = 10;
+    w.pipBand[2] = 0;
+    w.pipReferenceRects = true;
     w.pointLetter = 'S';
     w.sharedToolNumbers = true;
     w.signedDifferences = true;

@@ -40,6 +40,12 @@ struct WindowRules
     // Picture-in-picture shows the thermal layer unblended inside the frame's
     // rectangle inset by 4 (rather than blending the reference bounds).
     bool pipInnerInset = false;
+    // Picture-in-picture frame: grab tolerance outside the frame, start of its
+    // inside, and the margin a drag keeps inside the picture (pixels).
+    int pipBand[3] = {19, 20, 10};
+    // The frame's initial and saved rectangles are in the 640 × 480 frame
+    // (rather than image-widget pixels), and a re-lay hides it.
+    bool pipReferenceRects = false;
     // The level and turn buttons stay disabled this long after a click (ms).
     int levelTurnHoldMs = 0;
 

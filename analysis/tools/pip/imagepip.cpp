@@ -1,5 +1,6 @@
 #include "imagepip.h"
 
+#include "modelprofile.h"
 #include "pipgeometry.h"
 #include "referencegeometry.h"
 
@@ -21,6 +22,17 @@ const char *const FrameStyle =
 // has connected the receiver.
 constexpr int FirstReportMs = 50;
 
+PipGeometry::Band modelBand()
+{
+    const int (&b)[3] = modelProfile().window->pipBand;
+    return PipGeometry::Band{b[0], b[1], b[2]};
+}
+
+bool referenceRects()
+{
+    return modelProfile().window->pipReferenceRects;
+}
+
 } // namespace
 
 ImagePIP::ImagePIP(QWidget *imageWidget, QRect initial)
@@ -33,9 +45,15 @@ ImagePIP::ImagePIP(QWidget *imageWidget, QRect initial)
     m_frame->setFrameShadow(QFrame::Raised);
     // The window hands the mouse to this object; the frame must not eat it.
     m_frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_frame->setGeometry(initial);
     m_frame->hide();
-    updateReference();
+    if (referenceRects()) {
+        // The same frame in the picture whatever size the widget has now.
+        m_ref = ReferenceGeometry::fromRect(initial);
+        m_frame->setGeometry(ReferenceGeometry::fromReference(m_ref, imageSize()));
+    } else {
+        m_frame->setGeometry(initial);
+        updateReference();
+    }
     QTimer::singleShot(FirstReportMs, this, &ImagePIP::report);
 }
 
@@ -80,14 +98,19 @@ void ImagePIP::SetStateMachine(QRect saved)
 
 void ImagePIP::getStateMachine(QRect &r) const
 {
-    if (m_frame)
+    if (referenceRects())
+        r = PipGeometry::reportedRect(m_ref);
+    else if (m_frame)
         r = m_frame->geometry();
 }
 
 void ImagePIP::resDis(QRect r)
 {
-    if (m_frame)
-        m_frame->setGeometry(ReferenceGeometry::fromReference(m_ref, r.size()));
+    if (!m_frame)
+        return;
+    m_frame->setGeometry(ReferenceGeometry::fromReference(m_ref, r.size()));
+    if (referenceRects())
+        m_frame->hide();
 }
 
 void ImagePIP::mainMouseEvent(QEvent::Type type, QPoint *event, qint8 *flag)
@@ -119,7 +142,7 @@ void ImagePIP::MouseButtonPress(QPoint *p, qint8 *flag)
     if (!m_enabled || !m_frame)
         return;
     const QRect g = m_frame->geometry();
-    if (PipGeometry::hitsFrame(g, *p)) {
+    if (PipGeometry::hitsFrame(g, *p, modelBand())) {
         m_frame->show();
         m_frame->raise();
         m_pressOffset = *p - g.topLeft();
@@ -138,7 +161,7 @@ void ImagePIP::MouseMove(QPoint *p, qint8 * /*flag*/)
     if (!m_enabled || !m_frame || m_frame->isHidden())
         return;
     QRect moved;
-    if (!PipGeometry::dragStep(m_start, m_pressOffset, *p, m_frame->geometry(), imageSize(), &moved))
+    if (!PipGeometry::dragStep(m_start, m_pressOffset, *p, m_frame->geometry(), imageSize(), &moved, modelBand()))
         return;
     m_frame->setGeometry(moved);
     updateReference();

@@ -15,7 +15,7 @@ struct Span
 };
 
 // One axis of a drag from an edge, or of an axis that is not dragged.
-Span edgeSpan(Zone zone, int start, int startSize, int pointer, int offset, int widgetSize)
+Span edgeSpan(Zone zone, int start, int startSize, int pointer, int offset, int widgetSize, int Margin)
 {
     switch (zone) {
     case Zone::LeadingEdge: {
@@ -39,7 +39,7 @@ Span edgeSpan(Zone zone, int start, int startSize, int pointer, int offset, int 
     return {start, std::max(MinSize, startSize)};
 }
 
-int movedPos(int pointer, int offset, int size, int widgetSize)
+int movedPos(int pointer, int offset, int size, int widgetSize, int Margin)
 {
     return std::max(Margin, std::min(pointer - offset, widgetSize - size - Margin));
 }
@@ -61,10 +61,10 @@ gT restoredReference(const QRect &saved)
         saved.intersected(QRect(0, 0, ReferenceGeometry::Width, ReferenceGeometry::Height)));
 }
 
-bool hitsFrame(const QRect &frame, const QPoint &p)
+bool hitsFrame(const QRect &frame, const QPoint &p, const Band &band)
 {
-    return frame.left() - 19 <= p.x() && p.x() <= frame.left() + frame.width() - 1 + 20
-        && frame.top() - 19 <= p.y() && p.y() <= frame.top() + frame.height() - 1 + 20;
+    return frame.left() - band.edge <= p.x() && p.x() <= frame.left() + frame.width() - 1 + band.inside
+        && frame.top() - band.edge <= p.y() && p.y() <= frame.top() + frame.height() - 1 + band.inside;
 }
 
 QRect disabledRect(const QSize &widget)
@@ -75,33 +75,33 @@ QRect disabledRect(const QSize &widget)
                  static_cast<int>(w * 0.5 + 8), static_cast<int>(h * 0.5 + 8));
 }
 
-Zone zoneFor(int offset, int startSize)
+Zone zoneFor(int offset, int startSize, const Band &band)
 {
-    if (-19 <= offset && offset <= 19)
+    if (-band.edge <= offset && offset <= band.edge)
         return Zone::LeadingEdge;
-    if (20 < offset && offset < startSize - 20)
+    if (band.inside < offset && offset < startSize - band.inside)
         return Zone::Inside;
-    if (startSize - 19 <= offset && offset <= startSize + 19)
+    if (startSize - band.edge <= offset && offset <= startSize + band.edge)
         return Zone::TrailingEdge;
     return Zone::None;
 }
 
 bool dragStep(const QRect &start, const QPoint &offset, const QPoint &mouse,
-              const QRect &current, const QSize &widget, QRect *result)
+              const QRect &current, const QSize &widget, QRect *result, const Band &band)
 {
-    const Zone zx = zoneFor(offset.x(), start.width());
-    const Zone zy = zoneFor(offset.y(), start.height());
+    const Zone zx = zoneFor(offset.x(), start.width(), band);
+    const Zone zy = zoneFor(offset.y(), start.height(), band);
     if (zx == Zone::None || zy == Zone::None)
         return false;
 
     if (zx == Zone::Inside && zy == Zone::Inside) {
-        *result = QRect(movedPos(mouse.x(), offset.x(), current.width(), widget.width()),
-                        movedPos(mouse.y(), offset.y(), current.height(), widget.height()),
+        *result = QRect(movedPos(mouse.x(), offset.x(), current.width(), widget.width(), band.margin),
+                        movedPos(mouse.y(), offset.y(), current.height(), widget.height(), band.margin),
                         current.width(), current.height());
         return true;
     }
-    const Span sx = edgeSpan(zx, start.x(), start.width(), mouse.x(), offset.x(), widget.width());
-    const Span sy = edgeSpan(zy, start.y(), start.height(), mouse.y(), offset.y(), widget.height());
+    const Span sx = edgeSpan(zx, start.x(), start.width(), mouse.x(), offset.x(), widget.width(), band.margin);
+    const Span sy = edgeSpan(zy, start.y(), start.height(), mouse.y(), offset.y(), widget.height(), band.margin);
     *result = QRect(sx.pos, sy.pos, sx.size, sy.size);
     return true;
 }
