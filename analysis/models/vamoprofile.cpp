@@ -39,6 +39,9 @@ WindowRules vamoWindow()
     w.pipBand[1] = 10;
     w.pipBand[2] = 0;
     w.pipReferenceRects = true;
+    w.scaleEndsFollowEveryFrame = true;
+    w.scaleQuietManualPick = true;
+    w.scaleRestoreRecomputesLayout = true;
     w.pointLetter = 'S';
     w.sharedToolNumbers = true;
     w.signedDifferences = true;

@@ -49,6 +49,11 @@ struct WindowRules
     // The level and turn buttons stay disabled this long after a click (ms).
     int levelTurnHoldMs = 0;
 
+    // ---- Colour scale (ScaleModel::Variant)
+    bool scaleEndsFollowEveryFrame = false;
+    bool scaleQuietManualPick = false;
+    bool scaleRestoreRecomputesLayout = false;
+
     // ---- Measurement tools
     char pointLetter = 'P';
     // Tool numbers come from one pool of six over all kinds (R1, S2, C3)

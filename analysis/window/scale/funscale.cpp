@@ -13,7 +13,10 @@
 FunScale::FunScale(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui_FunScale)
-    , m_model(modelProfile().scaleManualMin, modelProfile().scaleManualMax)
+    , m_model(modelProfile().scaleManualMin, modelProfile().scaleManualMax,
+              ScaleModel::Variant{modelProfile().window->scaleEndsFollowEveryFrame,
+                                  modelProfile().window->scaleQuietManualPick,
+                                  modelProfile().window->scaleRestoreRecomputesLayout})
 {
     ui->setupUi(this);
 

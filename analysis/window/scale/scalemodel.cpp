@@ -27,9 +27,10 @@ int columnHeightFor(int barHeight)
 
 } // namespace
 
-ScaleModel::ScaleModel(float manualBottom, float manualTop)
+ScaleModel::ScaleModel(float manualBottom, float manualTop, Variant variant)
     : m_manualBottom(manualBottom)
     , m_manualTop(manualTop)
+    , m_variant(variant)
 {
     std::fill(std::begin(m_shown), std::end(m_shown), true);
     m_h = columnHeightFor(m_barSize.height());
@@ -299,6 +300,10 @@ ScaleEmissions ScaleModel::frame(float max, float min, qint8 unitCode)
         }
         m_frameMax = max;
         m_frameMin = min;
+        if (m_variant.endsFollowEveryFrame) {
+            m_scaleTop = max;
+            m_scaleBottom = min;
+        }
         m_unit = unitCode;
         return {};
     }
@@ -327,6 +332,10 @@ ScaleEmissions ScaleModel::frame(float max, float min, qint8 unitCode)
     placeText(Lower);
     m_frameMax = max;
     m_frameMin = min;
+    if (m_variant.endsFollowEveryFrame) {
+        m_scaleTop = max;
+        m_scaleBottom = min;
+    }
     m_unit = unitCode;
     return {};
 }
@@ -465,6 +474,13 @@ ScaleEmissions ScaleModel::pickMode(uchar num)
         showArrow(Lower, true);
         placeText(Upper);
         placeText(Lower);
+
+        if (m_variant.quietManualPick) {
+            // Sent here, as a resize would send it: otherwise the picture
+            // keeps the previous mode under a manual bar.
+            out.append({5, m_upperThreshold, m_lowerThreshold, false, false});
+            break;
+        }
 
         // The thresholds are read back from the arrows on the manual range,
         // whatever mode the bar is leaving.

@@ -26,6 +26,20 @@ struct ScaleEmission
 };
 using ScaleEmissions = QVector<ScaleEmission>;
 
+// Where a camera model's colour-scale bar parts from the reference bar.
+struct ScaleVariant
+{
+    // The scale's ends follow every frame's extremes, the manual mode's too
+    // (the manual computations use the fixed range).
+    bool endsFollowEveryFrame = false;
+    // Picking the manual mode grabs no arrow and moves no focus; it sends the
+    // manual thresholds once.
+    bool quietManualPick = false;
+    // A restore takes the record's mode and four values only and lays the
+    // arrows out from them (the manual mode on the fixed range).
+    bool restoreRecomputesLayout = false;
+};
+
 // Everything the colour-scale bar knows and does, without widgets: the
 // geometry of its ten children, which of them are shown, the four texts, the
 // scale's ends and isotherm thresholds, the six modes, dragging the arrows and
@@ -52,8 +66,10 @@ public:
     static constexpr int TextHeight = 24;
     static constexpr int WideShade = 50;
 
+    using Variant = ScaleVariant;
+
     // The manual mode's fixed range, ℃ (a property of the camera model).
-    ScaleModel(float manualBottom, float manualTop);
+    ScaleModel(float manualBottom, float manualTop, Variant variant = Variant());
 
     // Lays the bar out for a new size (resizeEvent).
     ScaleEmissions resize(QSize barSize);
@@ -134,6 +150,7 @@ private:
     ScaleEmissions move(QPoint p);
     void release(qint8 *flag);
     ScaleEmissions simulatedPress(Arrow arrow);
+    ScaleEmissions layoutFromRecord(qint8 mode);
 
     StateMachine::ColorScaleState bounded(const StateMachine::ColorScaleState &css) const;
 
@@ -153,6 +170,7 @@ private:
 
     const float m_manualBottom;
     const float m_manualTop;
+    const Variant m_variant;
     QSize m_barSize{BarWidth, InitialBarHeight};
     int m_h = 0;
 

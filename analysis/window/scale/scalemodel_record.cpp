@@ -68,6 +68,23 @@ ScaleEmissions ScaleModel::restore(const StateMachine::ColorScaleState &record)
     const StateMachine::ColorScaleState css = bounded(record);
     const qint8 m = css.mode;
     ScaleEmissions out;
+    if (m_variant.restoreRecomputesLayout && m >= 2 && m <= 5) {
+        m_mode = m;
+        m_scalePrimed = true;
+        m_upperThreshold = css.upperThreshold;
+        m_lowerThreshold = css.lowerThreshold;
+        m_scaleBottom = css.scaleBottom;
+        m_scaleTop = css.scaleTop;
+        if (m == 5) {
+            // Manual thresholds lie on the fixed range, whatever the ends.
+            const auto manual = [this](float v, float fallback) {
+                return std::clamp(std::isfinite(v) ? v : fallback, m_manualBottom, m_manualTop);
+            };
+            m_upperThreshold = manual(record.upperThreshold, m_manualTop);
+            m_lowerThreshold = manual(record.lowerThreshold, m_manualBottom);
+        }
+        return layoutFromRecord(m);
+    }
 
     switch (m) {
     case 0:
@@ -155,4 +172,56 @@ ScaleEmissions ScaleModel::restore(const StateMachine::ColorScaleState &record)
         break;
     }
     return out;
+}
+
+ScaleEmissions ScaleModel::layoutFromRecord(qint8 m)
+{
+    // Arrow tops from the thresholds: on the fixed range in the manual mode,
+    // else on the record's ends; ends that meet place the arrows at the top
+    // rather than divide by zero.
+    const bool manual = m == 5;
+    const float top = manual ? m_manualTop : m_scaleTop;
+    const float span = manual ? m_manualTop - m_manualBottom : m_scaleTop - m_scaleBottom;
+    const float h = float(m_h);
+    const auto offset = [&](float t) { return span > 0.0f ? (top - t) / span * h : 0.0f; };
+    const int upper = toPixel(offset(m_upperThreshold), 0);
+    const int lower = toPixel(offset(m_lowerThreshold), 0);
+
+    showEndTexts(true);
+    colorBarOnColumn();
+    const bool useUpper = m == 2 || m == 4 || m == 5;
+    const bool useLower = m == 3 || m == 4 || m == 5;
+    showArrow(Upper, useUpper);
+    showArrow(Lower, useLower);
+    if (useUpper) {
+        putArrow(Upper, ColumnTop - ArrowHeight + upper);
+        upperShadeTo(upperLine(), ColumnWidth);
+        setText(UpperArrowText, valueText(m_upperThreshold, 0));
+        placeText(Upper);
+    } else {
+        parkUpper();
+        emptyUpperShade(ColumnWidth);
+    }
+    if (useLower) {
+        putArrow(Lower, ColumnTop + lower);
+        lowerShadeFrom(lowerLine(), ColumnWidth);
+        setText(LowerArrowText, oneDecimalText(m_lowerThreshold, 0));
+        placeText(Lower);
+    } else {
+        parkLower();
+        emptyLowerShade(ColumnWidth);
+    }
+    if (manual) {
+        colorBarBetweenShades(ColumnWidth);
+        setText(TopText, valueText(m_manualTop, m_unit));
+        setText(BottomText, oneDecimalText(m_manualBottom, m_unit));
+    }
+    switch (m) {
+    case 2:
+        return {{2, m_upperThreshold, m_scaleBottom, upperParked(), false}};
+    case 3:
+        return {{3, m_scaleTop, m_lowerThreshold, false, lowerParked()}};
+    default:
+        return {{m, m_upperThreshold, m_lowerThreshold, false, false}};
+    }
 }
