@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// Style sheets shared by the library page, its folder buttons and the folder
+// tree, so every context menu and thin scroll bar looks the same.
+namespace LibraryStyles {
+
+// Context menus: dark background without a border, framed items.
+QString darkMenu();
+
+// A vertical scroll bar 16 px wide with a round handle and picture-less end
+// buttons, over a transparent background.
+QString thinScrollBar();
+
+} // namespace LibraryStyles
