@@ -2,6 +2,7 @@
 
 #include <QAbstractVideoSurface>
 #include <QBoxLayout>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLayout>
@@ -165,6 +166,18 @@ void VideoWidget::keyPressEvent(QKeyEvent *event)
     if (!parentWidget())
         exitFullScreen();
     event->accept();
+}
+
+void VideoWidget::closeEvent(QCloseEvent *event)
+{
+    // Full screen, this is the only window on screen: closing it (the window
+    // manager's close keys) would leave the program running unseen.
+    if (!parentWidget() && embeddingParent) {
+        event->ignore();
+        exitFullScreen();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void VideoWidget::enterFullScreen()

@@ -252,6 +252,7 @@ void TestVideoWidget::doubleClickGoesFullScreenAndBack_data()
     QTest::newRow("double-click") << QStringLiteral("double-click");
     QTest::newRow("escape") << QStringLiteral("escape");
     QTest::newRow("leaveFullScreen") << QStringLiteral("leave");
+    QTest::newRow("window closed") << QStringLiteral("close");
 }
 
 void TestVideoWidget::doubleClickGoesFullScreenAndBack()
@@ -281,8 +282,10 @@ void TestVideoWidget::doubleClickGoesFullScreenAndBack()
         QTest::mouseDClick(video, Qt::LeftButton);
     else if (way == QLatin1String("escape"))
         QTest::keyClick(video, Qt::Key_Escape);
-    else
+    else if (way == QLatin1String("leave"))
         video->leaveFullScreen();
+    else
+        QVERIFY(!video->close());
 
     QVERIFY(window.isVisible());
     QCOMPARE(video->parentWidget(), page);
