@@ -142,11 +142,6 @@ void ApowerMirror::on_Refresh_clicked()
     buttonGroup->blockSignals(false);
 }
 
-void ApowerMirror::cameraAvailableX(QVideoFrame frame)
-{
-    frame.image();
-}
-
 void ApowerMirror::buttonTabClickResponse(int id)
 {
     QAbstractButton *button = buttonGroup->button(id);
@@ -168,8 +163,8 @@ void ApowerMirror::buttonTabClickResponse(int id)
     if (generation != resetGeneration)
         return;
 
-    // A camera that delivers its frames on their side only streams
-    // reliably from its second opening.
+    // A turned camera is opened twice in a row, the second opening
+    // replacing the first.
     const int attempts = rotate ? 2 : 1;
     for (int opened = 0; opened < attempts; ++opened) {
         const Opening result = openCamera(device, rotate, generation);

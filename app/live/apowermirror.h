@@ -4,7 +4,6 @@
 
 #include <QList>
 #include <QString>
-#include <QVideoFrame>
 #include <QWidget>
 
 #include <memory>
@@ -53,7 +52,6 @@ public slots:
 
 private slots:
     void on_Refresh_clicked();
-    void cameraAvailableX(QVideoFrame frame);
     void buttonTabClickResponse(int id);
 
 private:
