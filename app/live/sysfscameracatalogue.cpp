@@ -44,7 +44,7 @@ SysfsCameraCatalogue::SysfsCameraCatalogue(const QString &sysRoot, const QString
 {
 }
 
-QList<CaptureDevice> SysfsCameraCatalogue::cameras() const
+QList<CaptureDevice> SysfsCameraCatalogue::cameras()
 {
     const QString classFolder = sysRoot + QStringLiteral("/class/video4linux");
     QStringList nodes = QDir(classFolder).entryList({QStringLiteral("video*")},
@@ -62,12 +62,21 @@ QList<CaptureDevice> SysfsCameraCatalogue::cameras() const
     });
 
     QList<CaptureDevice> devices;
+    QHash<QString, Probed> seen;
     for (const QString &node : qAsConst(nodes)) {
+        const QString entry = classFolder + QLatin1Char('/') + node;
         const QString devicePath = devRoot + QLatin1Char('/') + node;
-        if (!probe || !probe(devicePath))
-            continue;
-        devices.append({nameOf(classFolder + QLatin1Char('/') + node), devicePath});
+        const QString folder = QFileInfo(entry).canonicalFilePath();
+        Probed result = probed.value(node, Probed{QString(), false});
+        if (result.folder.isEmpty() || result.folder != folder)
+            result = Probed{folder, probe && probe(devicePath)};
+        seen.insert(node, result);
+        if (result.capture)
+            devices.append({nameOf(entry), devicePath});
     }
+    // Nodes that went are forgotten, so a device that comes back under the
+    // same node is probed again.
+    probed = seen;
     return devices;
 }
 

@@ -2,6 +2,7 @@
 
 #include "capturedevice.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -26,8 +27,10 @@ public:
                                   const QString &devRoot = QStringLiteral("/dev"),
                                   CaptureProbe probe = canCaptureVideo);
 
-    // In node number order (video2 before video10).
-    QList<CaptureDevice> cameras() const;
+    // In node number order (video2 before video10). A node is probed once
+    // while it stays the same device: opening a camera's node may wake the
+    // camera, and the list is read every second or so.
+    QList<CaptureDevice> cameras();
 
     // Asks the driver for its device capabilities (V4L2).
     static bool canCaptureVideo(const QString &devicePath);
@@ -43,4 +46,11 @@ private:
     QString sysRoot;
     QString devRoot;
     CaptureProbe probe;
+    // Probe results by node, with the sysfs folder they were found for.
+    struct Probed
+    {
+        QString folder;
+        bool capture;
+    };
+    QHash<QString, Probed> probed;
 };

@@ -71,6 +71,7 @@ class TestSysfsCatalogue : public QObject
 private slots:
     void interfaceNameForm();
     void listsCaptureNodesWithTheirUsbNames();
+    void probesEachNodeOnceWhileItStays();
     void noVideoClassFolderGivesEmptyList();
 };
 
@@ -135,6 +136,33 @@ void TestSysfsCatalogue::listsCaptureNodesWithTheirUsbNames()
     QCOMPARE(CameraIdentity::buttonPrefix(devices.at(2).deviceName), QStringLiteral("IrvoDask_"));
     QVERIFY(CameraIdentity::isCaptureDevice(devices.at(3).deviceName));
     QCOMPARE(CameraIdentity::buttonPrefix(devices.at(3).deviceName), QString());
+}
+
+void TestSysfsCatalogue::probesEachNodeOnceWhileItStays()
+{
+    FakeSysfs tree;
+    tree.addUsbNode(0, QStringLiteral("1-2"), "7391", "0108", "00");
+    tree.addUsbNode(1, QStringLiteral("1-2"), "7391", "0108", "00");
+    QStringList probed;
+    SysfsCameraCatalogue catalogue(tree.sys(), tree.dev(), [&](const QString &path) {
+        probed.append(QFileInfo(path).fileName());
+        return path.endsWith(QLatin1String("video0"));
+    });
+    QCOMPARE(catalogue.cameras().size(), 1);
+    QCOMPARE(catalogue.cameras().size(), 1);
+    QCOMPARE(probed, QStringList({"video0", "video1"}));
+
+    // The camera is pulled out and another one takes its node numbers.
+    const QString classFolder = tree.sys() + QStringLiteral("/class/video4linux/");
+    QVERIFY(QFile::remove(classFolder + QStringLiteral("video0")));
+    QVERIFY(QFile::remove(classFolder + QStringLiteral("video1")));
+    QVERIFY(catalogue.cameras().isEmpty());
+    QFile::remove(tree.dev() + QStringLiteral("/video0"));
+    tree.addUsbNode(0, QStringLiteral("1-3"), "7391", "0102", "00");
+    const QList<CaptureDevice> devices = catalogue.cameras();
+    QCOMPARE(devices.size(), 1);
+    QVERIFY(devices.at(0).deviceName.contains(QLatin1String("pid_0102")));
+    QCOMPARE(probed, QStringList({"video0", "video1", "video0"}));
 }
 
 void TestSysfsCatalogue::noVideoClassFolderGivesEmptyList()
