@@ -24,4 +24,95 @@
         <translation>Abrir ubicación</translation>
     </message>
 </context>
+<context>
+    <name>ImageSys</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>重新命名</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Elegir todo</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Calorix</source>
+        <translation>Calorix</translation>
+    </message>
+    <message>
+        <source>我的电脑</source>
+        <translation>Este equipo</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>文件大小</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>红外分辨率</source>
+        <translation>Resolución IR</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Tomada</translation>
+    </message>
+    <message>
+        <source>修改时间</source>
+        <translation>Modificada</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>选择全部</source>
+        <translation>Elegir todo</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Abrir ubicación</translation>
+    </message>
+</context>
 </TS>

@@ -24,4 +24,95 @@
         <translation>Открыть расположение</translation>
     </message>
 </context>
+<context>
+    <name>ImageSys</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>重新命名</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Снять выбор</translation>
+    </message>
+    <message>
+        <source>Calorix</source>
+        <translation>Calorix</translation>
+    </message>
+    <message>
+        <source>我的电脑</source>
+        <translation>Этот ПК</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>文件大小</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>红外分辨率</source>
+        <translation>ИК-разрешение</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Снято</translation>
+    </message>
+    <message>
+        <source>修改时间</source>
+        <translation>Изменено</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Заметка</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>选择全部</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Открыть расположение</translation>
+    </message>
+</context>
 </TS>
