@@ -8,9 +8,29 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace PictureListing {
 
 const QString allDevTypes = QStringLiteral("AllDevType");
+
+namespace {
+
+// QFileInfo::lastModified builds a local-time QDateTime, and turning that
+// back into milliseconds costs more than the stat itself.
+qint64 modifiedMilliseconds(const QFileInfo &info)
+{
+#ifdef Q_OS_UNIX
+    struct stat buffer;
+    if (::stat(QFile::encodeName(info.absoluteFilePath()).constData(), &buffer) == 0)
+        return qint64(buffer.st_mtim.tv_sec) * 1000 + buffer.st_mtim.tv_nsec / 1000000;
+#endif
+    return info.lastModified().toMSecsSinceEpoch();
+}
+
+} // namespace
 
 QFileInfoList candidateFiles(const QString &folder)
 {
@@ -21,14 +41,28 @@ QFileInfoList candidateFiles(const QString &folder)
     dir.setNameFilters({QStringLiteral("*.jpg"), QStringLiteral("*.bmp")});
     dir.setFilter(QDir::Files);
     dir.setSorting(QDir::Unsorted);
-    QFileInfoList files = dir.entryInfoList();
-    std::stable_sort(files.begin(), files.end(), [](const QFileInfo &a, const QFileInfo &b) {
-        const qint64 ta = a.lastModified().toMSecsSinceEpoch();
-        const qint64 tb = b.lastModified().toMSecsSinceEpoch();
-        if (ta != tb)
-            return ta > tb;
-        return a.fileName() < b.fileName();
+    const QFileInfoList found = dir.entryInfoList();
+    // Each modification time is converted once: converting QDateTime inside
+    // the comparison costs seconds for ten thousand files.
+    struct Keyed
+    {
+        qint64 modified;
+        QString name;
+        int index;
+    };
+    QVector<Keyed> keyed;
+    keyed.reserve(found.size());
+    for (int i = 0; i < found.size(); ++i)
+        keyed.append({modifiedMilliseconds(found.at(i)), found.at(i).fileName(), i});
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
+        if (a.modified != b.modified)
+            return a.modified > b.modified;
+        return a.name < b.name;
     });
+    QFileInfoList files;
+    files.reserve(found.size());
+    for (const Keyed &k : qAsConst(keyed))
+        files.append(found.at(k.index));
     return files;
 }
 
@@ -59,14 +93,14 @@ QList<PictureEntry> listPictures(const QString &folder, const QString &deviceTyp
         if (kind == PictureTail::NoKind)
             continue;
         QFile file(info.absoluteFilePath());
-        if (!file.open(QIODevice::ReadOnly))
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             continue;
-        const QString model = PictureTail::readModelName(&file, kind);
-        if (!modelAccepted(model, deviceType, modelTable))
+        const PictureTail::ListFields fields = PictureTail::readListFields(&file, kind);
+        if (!modelAccepted(fields.model, deviceType, modelTable))
             continue;
-        if (matchValue && PictureTail::readQrText(&file, kind) != *matchValue)
+        if (matchValue && fields.qrText != *matchValue)
             continue;
-        kept.append({{info, model}, PictureTail::readShotTime(&file, kind)});
+        kept.append({{info, fields.model}, fields.shotTime});
     }
     std::stable_sort(kept.begin(), kept.end(),
                      [](const Timed &a, const Timed &b) { return a.shotTime > b.shotTime; });

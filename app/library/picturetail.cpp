@@ -3,6 +3,7 @@
 #include <QIODevice>
 #include <QtEndian>
 
+#include <cstring>
 #include <limits>
 
 namespace PictureTail {
@@ -62,6 +63,15 @@ QString textAt(QIODevice *file, qint64 distance, qint64 length, qint8 mode)
     return QString::fromUtf8(bytes.constData(), end < 0 ? bytes.size() : end);
 }
 
+// Seconds from the camera; a value this large cannot be a time and would
+// overflow when turned into milliseconds.
+qint64 secondsToMilliseconds(qint64 seconds)
+{
+    if (seconds > std::numeric_limits<qint64>::max() / 1000 || seconds < std::numeric_limits<qint64>::min() / 1000)
+        return 0;
+    return seconds * 1000;
+}
+
 } // namespace
 
 Kind kindOfName(const QString &fileName)
@@ -95,13 +105,7 @@ qint64 readShotTime(QIODevice *file, qint8 mode)
     if (mode == Bmp) {
         if (!file || !readAt(file, file->size() - bmpTimeFromEnd, reinterpret_cast<char *>(word), 8))
             return 0;
-        // Seconds from the camera; a value this large cannot be a time and
-        // would overflow when turned into milliseconds.
-        const qint64 seconds = qFromLittleEndian<qint64>(word);
-        if (seconds > std::numeric_limits<qint64>::max() / 1000
-            || seconds < std::numeric_limits<qint64>::min() / 1000)
-            return 0;
-        return seconds * 1000;
+        return secondsToMilliseconds(qFromLittleEndian<qint64>(word));
     }
     return 0;
 }
@@ -114,6 +118,37 @@ QString readModelName(QIODevice *file, qint8 mode)
 QString readQrText(QIODevice *file, qint8 mode)
 {
     return textAt(file, qrDistance, qrLength, mode);
+}
+
+ListFields readListFields(QIODevice *file, qint8 mode)
+{
+    ListFields fields;
+    const qint64 start = tailOffset(file, qrDistance, mode);
+    if (start < 0 || (mode != Jpeg && mode != Bmp && mode != Video)) {
+        // Too small for the whole block: the fields one by one.
+        fields.model = readModelName(file, mode);
+        fields.shotTime = readShotTime(file, mode);
+        fields.qrText = readQrText(file, mode);
+        return fields;
+    }
+    // [E − 2,058, E): QR text, then the trailer fields up to E.
+    char block[qrDistance];
+    if (!readAt(file, start, block, qrDistance))
+        return fields;
+    const auto text = [&block](qint64 offset, qint64 length) {
+        const char *begin = block + offset;
+        const char *nul = static_cast<const char *>(memchr(begin, '\0', size_t(length)));
+        return QString::fromUtf8(begin, int(nul ? nul - begin : length));
+    };
+    fields.qrText = text(0, qrLength);
+    fields.model = text(qrDistance - modelDistance, modelLength);
+    if (mode == Jpeg) {
+        fields.shotTime = qFromBigEndian<qint64>(block + qrDistance - timeDistance);
+    } else if (mode == Bmp) {
+        // E = size − 4, so size − 52 is E − 48 here too.
+        fields.shotTime = secondsToMilliseconds(qFromLittleEndian<qint64>(block + qrDistance - timeDistance));
+    }
+    return fields;
 }
 
 bool hasVoiceNote(QIODevice *file)

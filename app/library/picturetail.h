@@ -38,6 +38,16 @@ QString readQrText(QIODevice *file, qint8 mode);
 // equals N − 4.
 bool hasVoiceNote(QIODevice *file);
 
+// The three fields the list needs, read with one file access where the
+// trailer allows it; the same values as the three readers above.
+struct ListFields
+{
+    QString model;
+    qint64 shotTime = 0;
+    QString qrText;
+};
+ListFields readListFields(QIODevice *file, qint8 mode);
+
 constexpr qint64 modelDistance = 68;
 constexpr qint64 modelLength = 10;
 constexpr qint64 timeDistance = 48;

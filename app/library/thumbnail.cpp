@@ -90,7 +90,7 @@ QPixmap create(const QString &path, qint8 flag)
         drawMark(canvas, videoMark);
 
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return QPixmap(placeholderPicture);
     if (video) {
         if (!PictureTail::readQrText(&file, PictureTail::Video).isEmpty())

@@ -113,6 +113,15 @@ void TestPictureTail::fields_data()
     QTest::newRow("bmp") << bmp << 2 << "IrvoVamo" << Q_INT64_C(1709251234000) << "V13" << false;
 
     QTest::newRow("video") << video("V14") << 1 << "" << qint64(0) << "V14" << false;
+    // Too small for the QR block, yet long enough for the model text.
+    QByteArray shortVideo(100, '\0');
+    shortVideo.replace(100 - 68, 8, "IrvoQuen");
+    QTest::newRow("short video") << shortVideo << 1 << "IrvoQuen" << qint64(0) << "" << false;
+    PictureFolder::Picture farFuture;
+    farFuture.model = "IrvoVamo";
+    QByteArray hugeSeconds = PictureFolder::bmpPicture(farFuture, PictureFolder::thermalHead(4, 3));
+    hugeSeconds.replace(hugeSeconds.size() - 52, 8, QByteArray(7, '\xff') + '\x7f');
+    QTest::newRow("bmp, seconds beyond any time") << hugeSeconds << 2 << "IrvoVamo" << qint64(0) << "" << false;
     QTest::newRow("three bytes") << QByteArray("abc") << 0 << "" << qint64(0) << "" << false;
     QTest::newRow("empty file, bmp") << QByteArray() << 2 << "" << qint64(0) << "" << false;
 }
@@ -133,6 +142,12 @@ void TestPictureTail::fields()
     QCOMPARE(PictureTail::readQrText(&file, qint8(mode)), qr);
     if (mode == 0)
         QCOMPARE(PictureTail::hasVoiceNote(&file), voice);
+
+    // The list's one-access reader agrees with the three readers.
+    const PictureTail::ListFields fields = PictureTail::readListFields(&file, qint8(mode));
+    QCOMPARE(fields.model, model);
+    QCOMPARE(fields.shotTime, time);
+    QCOMPARE(fields.qrText, qr);
 }
 
 void TestPictureTail::fullQrFieldStopsAtItsEnd()
