@@ -108,6 +108,7 @@ private slots:
     void pagingAt129();
     void qrFolders_data();
     void qrFolders();
+    void cameraGroupAndPcFolderTakeTurns();
     void doubleClick();
     void currentIndexRelists();
     void requestsDuringAListing_data();
@@ -376,6 +377,45 @@ void TestImageSys::qrFolders()
     QCOMPARE(itemNames(list()), expected);
     // The panel is cleared whatever is listed.
     QVERIFY(page->findChild<QLabel *>("messName")->text().isEmpty());
+}
+
+void TestImageSys::cameraGroupAndPcFolderTakeTurns()
+{
+    const QString camera = TestEnvironment::documentsFolder() + "/volume/DCIM";
+    QVERIFY(QDir().mkpath(camera));
+    writePicture(camera + "/brel.jpg", "IrvoBrel", 2000, "V12");
+    writePicture(camera + "/quen.jpg", "IrvoQuen", 3000, "V12");
+    writePicture(pictures + "/a/pc.jpg", "IrvoQuen", 1000);
+    QVERIFY(makePage());
+    auto *tree = page->findChild<IrvoFolderBtnTree *>("folderBtnTree");
+    ImageSysProbe::setGroups(page, {camera}, {"IrvoBrel"}, {{"V11", "V12", "V13", "V14", "V15"}});
+    tree->addGroup({"IrvoBrel(E:/)", {"ALL Photo", "11", "12", "13", "14", "15"}});
+    QCoreApplication::processEvents();
+
+    QTest::mouseClick(pcButton("a"), Qt::LeftButton);
+    QCOMPARE(itemNames(list()), QStringList{"pc.jpg"});
+
+    // The camera's first button: its model only; the PC button lets go.
+    tree->selectFirstButton(0);
+    QCOMPARE(itemNames(list()), QStringList{"brel.jpg"});
+    QCOMPARE(ImageSysProbe::currentPath(page), camera);
+    QVERIFY(!pcButton("a")->isChecked());
+    QVERIFY(!pcButton("a")->isCheckable());
+
+    // QR folder 2 matches V12; relisting the tab keeps the camera's model.
+    QTest::mouseClick(tree->findChild<FolderButton *>("folderBtn_0_2"), Qt::LeftButton);
+    QCOMPARE(itemNames(list()), QStringList{"brel.jpg"});
+    page->CurrentIndex(0);
+    QCOMPARE(itemNames(list()), QStringList{"brel.jpg"});
+    QTest::mouseClick(tree->findChild<FolderButton *>("folderBtn_0_1"), Qt::LeftButton);
+    QCOMPARE(list()->count(), 0);
+
+    // Back to the PC folder: every model of the table, the tree unchecked.
+    QTest::mouseClick(pcButton("a"), Qt::LeftButton);
+    QCOMPARE(itemNames(list()), QStringList{"pc.jpg"});
+    QVERIFY(!tree->findChild<FolderButton *>("folderBtn_0_1")->isChecked());
+    page->CurrentIndex(0);
+    QCOMPARE(itemNames(list()), QStringList{"pc.jpg"});
 }
 
 void TestImageSys::doubleClick()
