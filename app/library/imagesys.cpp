@@ -1,6 +1,8 @@
 #include "imagesys.h"
 
 #include "cf.h"
+#include "desktopopener.h"
+#include "fileoperations.h"
 #include "imagesysform.h"
 #include "imagesysstyles.h"
 #include "irvofolderbtntree.h"
@@ -22,6 +24,7 @@ ImageSys::ImageSys(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::ImageSys)
     , pcButtonGroup(new QButtonGroup(this))
+    , desktopOpener(std::make_unique<XdgDesktopOpener>())
 {
     ui->setupUi(this);
     currentGroup = -1;

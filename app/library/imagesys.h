@@ -11,13 +11,20 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QButtonGroup;
 class QListWidgetItem;
 class QMenu;
 class QToolButton;
+class DesktopOpener;
+class FolderButton;
 class WaitingBox;
+
+namespace FileOperations {
+enum class ClashAnswer;
+}
 
 namespace Ui {
 class ImageSys;
@@ -49,6 +56,10 @@ public:
     void setPasteEnabled(bool enabled);
 
     static bool isFileAt(const QString &path);
+    // Deletes a folder with what is in it; see FileOperations::removeFolder.
+    static bool removeFolder(QString path);
+    // How the current folder is shown in the desktop's file manager.
+    void setDesktopOpener(std::unique_ptr<DesktopOpener> opener);
 
 signals:
     void imageSysAnalysis(QString path, QString deviceType);
@@ -94,6 +105,17 @@ private:
     void clearInfoPanel();
     void openItem(QListWidgetItem *item);
     void addPictureItem(int position);
+    void uncheckPcButtons();
+    FolderButton *pcButtonNamed(const QString &objectName) const;
+
+    // File operations.
+    void showCritical(const QString &title, const QString &text);
+    QStringList selectedPaths() const;
+    void relistCurrent(bool anyModel);
+    void keepSelection(qint8 mode, const QString &title);
+    FileOperations::ClashAnswer askClash();
+    void deletePcFolder(const QString &buttonName);
+    void renamePcFolder(const QString &buttonName);
 
     // Busy overlay over the main window, for one listing or page.
     WaitingBox *showBusy();
@@ -133,6 +155,8 @@ private:
     QStringList groupModels;
     QList<QStringList> groupValues;
     QStringList qrFolderNames;
+
+    std::unique_ptr<DesktopOpener> desktopOpener;
 
     // Re-entry guard.
     bool operationRunning = false;

@@ -45,6 +45,18 @@ void ImageSys::loadPcFolders(const QString &path)
     }
 }
 
+FolderButton *ImageSys::pcButtonNamed(const QString &objectName) const
+{
+    // Through the group: buttons of an earlier refresh may still wait for
+    // their deletion under the same name.
+    const QList<QAbstractButton *> buttons = pcButtonGroup->buttons();
+    for (QAbstractButton *button : buttons) {
+        if (button->objectName() == objectName)
+            return qobject_cast<FolderButton *>(button);
+    }
+    return nullptr;
+}
+
 void ImageSys::on_pcUpData_clicked()
 {
     if (deferWhileBusy([this] { on_pcUpData_clicked(); }))
@@ -83,12 +95,7 @@ void ImageSys::buttonTabClickResponse(int id)
 
 void ImageSys::IrvoGroupClickResponse(int groupId, int btnId)
 {
-    const QList<QAbstractButton *> buttons = pcButtonGroup->buttons();
-    for (QAbstractButton *button : buttons) {
-        button->setCheckable(false);
-        button->setChecked(false);
-    }
-    ui->DataBase->update();
+    uncheckPcButtons();
     pcSource = false;
     folderIndex = qint8(btnId);
     currentPath = groupPaths.value(groupId);
