@@ -105,7 +105,7 @@ FileOperations::ClashAnswer ImageSys::askClash()
     // Action roles only: the box has no escape button, and a box closed all
     // the same skips.
     QPushButton *overwrite = box.addButton(tr("覆盖"), QMessageBox::ActionRole);
-    QPushButton *rename = box.addButton(tr("新建"), QMessageBox::ActionRole);
+    QPushButton *rename = box.addButton(tr("新建", "paste under a new name"), QMessageBox::ActionRole);
     box.addButton(tr("跳过"), QMessageBox::ActionRole);
     box.setDefaultButton(overwrite);
     box.exec();

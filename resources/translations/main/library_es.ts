@@ -114,5 +114,98 @@
         <source>打开文件夹所在位置</source>
         <translation>Abrir ubicación</translation>
     </message>
+    <message>
+        <source>文件错误！</source>
+        <translation>¡Error de archivo!</translation>
+    </message>
+    <message>
+        <source>路径错误！</source>
+        <translation>¡No hay carpeta de destino!</translation>
+    </message>
+    <message>
+        <source>分类文件夹无法粘贴！</source>
+        <translation>¡No se puede pegar en una carpeta de cámara!</translation>
+    </message>
+    <message>
+        <source>粘贴提示</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>存在重名文件</source>
+        <translation>Ya existe un archivo con ese nombre</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <comment>paste under a new name</comment>
+        <translation>Conservar ambos</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>命名错误！</source>
+        <translation>¡Nombre no válido!</translation>
+    </message>
+    <message>
+        <source>文件名太长！</source>
+        <translation>¡Nombre demasiado largo!</translation>
+    </message>
+    <message>
+        <source>命名已存在！</source>
+        <translation>¡El nombre ya existe!</translation>
+    </message>
+    <message>
+        <source>新建文件夹</source>
+        <translation>Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>文件夹已存在</source>
+        <translation>La carpeta existe</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>由于找不到explorer.exe,无法执行打开文件夹所在位置功能。</source>
+        <translation>No se pudo iniciar un gestor de archivos para mostrar la carpeta.</translation>
+    </message>
+    <message>
+        <source>请输入：</source>
+        <translation>Escriba:</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Elegir carpeta</translation>
+    </message>
+    <message>
+        <source>以下文件未能粘贴，原文件保留：
+%1</source>
+        <translation>No se pudieron pegar estos archivos; los originales se conservan:
+%1</translation>
+    </message>
+    <message>
+        <source>以下文件未能删除：
+%1</source>
+        <translation>No se pudieron eliminar estos archivos:
+%1</translation>
+    </message>
+    <message>
+        <source>未能重命名：%1</source>
+        <translation>No se pudo renombrar: %1</translation>
+    </message>
+    <message>
+        <source>未能创建文件夹：%1</source>
+        <translation>No se pudo crear la carpeta: %1</translation>
+    </message>
+    <message>
+        <source>文件夹未能完全删除（可能含有隐藏文件）：%1</source>
+        <translation>No se pudo eliminar la carpeta por completo (quizá contiene archivos ocultos): %1</translation>
+    </message>
 </context>
 </TS>

@@ -114,5 +114,98 @@
         <source>打开文件夹所在位置</source>
         <translation>Открыть расположение</translation>
     </message>
+    <message>
+        <source>文件错误！</source>
+        <translation>Ошибка файла!</translation>
+    </message>
+    <message>
+        <source>路径错误！</source>
+        <translation>Нет папки для вставки!</translation>
+    </message>
+    <message>
+        <source>分类文件夹无法粘贴！</source>
+        <translation>Нельзя вставить в папку камеры!</translation>
+    </message>
+    <message>
+        <source>粘贴提示</source>
+        <translation>Вставка</translation>
+    </message>
+    <message>
+        <source>存在重名文件</source>
+        <translation>Файл с таким именем уже есть</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <comment>paste under a new name</comment>
+        <translation>Сохранить оба</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <source>命名错误！</source>
+        <translation>Недопустимое имя!</translation>
+    </message>
+    <message>
+        <source>文件名太长！</source>
+        <translation>Слишком длинное имя!</translation>
+    </message>
+    <message>
+        <source>命名已存在！</source>
+        <translation>Имя уже существует!</translation>
+    </message>
+    <message>
+        <source>新建文件夹</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>文件夹已存在</source>
+        <translation>Папка существует</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>由于找不到explorer.exe,无法执行打开文件夹所在位置功能。</source>
+        <translation>Не удалось запустить файловый менеджер, чтобы показать папку.</translation>
+    </message>
+    <message>
+        <source>请输入：</source>
+        <translation>Введите:</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Выбор папки</translation>
+    </message>
+    <message>
+        <source>以下文件未能粘贴，原文件保留：
+%1</source>
+        <translation>Эти файлы не удалось вставить; исходные файлы сохранены:
+%1</translation>
+    </message>
+    <message>
+        <source>以下文件未能删除：
+%1</source>
+        <translation>Эти файлы не удалось удалить:
+%1</translation>
+    </message>
+    <message>
+        <source>未能重命名：%1</source>
+        <translation>Не удалось переименовать: %1</translation>
+    </message>
+    <message>
+        <source>未能创建文件夹：%1</source>
+        <translation>Не удалось создать папку: %1</translation>
+    </message>
+    <message>
+        <source>文件夹未能完全删除（可能含有隐藏文件）：%1</source>
+        <translation>Папку не удалось удалить полностью (возможно, в ней есть скрытые файлы): %1</translation>
+    </message>
 </context>
 </TS>
