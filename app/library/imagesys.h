@@ -3,6 +3,7 @@
 #include "irvodeviceinfo.h"
 #include "picturelisting.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMap>
 #include <QPixmap>
@@ -162,5 +163,5 @@ private:
     bool operationRunning = false;
     std::function<void()> pendingRequest;
     bool pageRequested = false;
-    qint64 lastEventPass = 0;
+    QElapsedTimer sinceEventPass;
 };

@@ -8,7 +8,6 @@
 #include "thumbnail.h"
 #include "waitingbox.h"
 
-#include <QDateTime>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -65,7 +64,7 @@ bool ImageSys::deferWhileBusy(std::function<void()> request)
 void ImageSys::beginOperation()
 {
     operationRunning = true;
-    lastEventPass = QDateTime::currentMSecsSinceEpoch();
+    sinceEventPass.start();
 }
 
 void ImageSys::endOperation()
@@ -94,11 +93,10 @@ WaitingBox *ImageSys::showBusy()
 
 void ImageSys::keepAlive()
 {
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    if (now - lastEventPass < eventPassInterval && now >= lastEventPass)
+    if (sinceEventPass.isValid() && sinceEventPass.elapsed() < eventPassInterval)
         return;
     QCoreApplication::processEvents();
-    lastEventPass = QDateTime::currentMSecsSinceEpoch();
+    sinceEventPass.start();
 }
 
 void ImageSys::clearInfoPanel()

@@ -106,6 +106,8 @@ void ImageSys::IrvoGroupClickResponse(int groupId, int btnId)
 
 void ImageSys::on_usbUpData_clicked()
 {
+    if (deferWhileBusy([this] { on_usbUpData_clicked(); }))
+        return;
 }
 
 void ImageSys::folderInit_Quen(qint8, QString)
