@@ -46,6 +46,8 @@ void IrvoFolderBtnItem::initItemUi()
     font.setBold(true);
     titleButton->setFont(font);
     titleButton->setStyleSheet(QStringLiteral("QPushButton{text-align:left;}"));
+    // A long title is cut at the column's edge; the tool tip shows it whole.
+    titleButton->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
     content = new QWidget(this);
     content->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
@@ -69,6 +71,7 @@ void IrvoFolderBtnItem::setTitle(const QString &title)
 {
     m_title = title;
     titleButton->setText(title);
+    titleButton->setToolTip(title);
 }
 
 QString IrvoFolderBtnItem::title() const

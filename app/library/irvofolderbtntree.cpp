@@ -27,6 +27,9 @@ void IrvoFolderBtnTree::initTreeUi()
     scrollArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     scrollArea->setWidgetResizable(true);
     scrollArea->setBackgroundRole(QPalette::Base);
+    // The column is narrow and a camera's root path can be long: the groups
+    // take the column's width rather than scroll sideways.
+    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     outer->addWidget(scrollArea);
 
     content = new QWidget;
