@@ -23,4 +23,15 @@ QString thinScrollBar()
         "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: rgba(0,0,0,10%); border-radius: 8px;}");
 }
 
+const QString &folderButton()
+{
+    static const QString style = QStringLiteral(
+        "QPushButton\n{\n\tfont-size: 16px;\n\tfont-family: PingFang SC;\n\tfont-weight: bold;\n"
+        "\tcolor: #333333;\n\tline-height: 43px;\n\tborder: 0px ;\n\tbackground: #F8F8F8;\n"
+        "\ttext-align: left;\n}\nQPushButton:checked\n{\n\tbackground-color: rgba(150, 150, 150, 66%);\n}\n"
+        "QPushButton::focus{\n\tbackground-color: rgba(150, 150, 150, 66%);\n}\n"
+        "QPushButton::pressed{\nbackground-color: rgba(0, 0, 150, 60%);\n}");
+    return style;
+}
+
 } // namespace LibraryStyles

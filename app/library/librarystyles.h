@@ -13,4 +13,8 @@ QString darkMenu();
 // buttons, over a transparent background.
 QString thinScrollBar();
 
+// Folder buttons of the camera groups and the PC folders: bold dark text on
+// a light background, grey while checked or focused, blue while pressed.
+const QString &folderButton();
+
 } // namespace LibraryStyles
