@@ -78,7 +78,6 @@ ApowerMirror::ApowerMirror(std::unique_ptr<CameraBackend> cameras,
     , lastCameraCount(0)
     , backend(std::move(cameras))
     , prompts(std::move(notices))
-    , resetGeneration(0)
 {
     ui->setupUi(this);
     connect(buttonGroup, SIGNAL(buttonClicked(int)), this, SLOT(buttonTabClickResponse(int)));
@@ -151,23 +150,22 @@ void ApowerMirror::buttonTabClickResponse(int id)
     // waits below run the event loop.
     const CaptureDevice device = cameraInfos.at(id);
     const bool rotate = rotateFlags.at(id);
-    const quint64 generation = resetGeneration;
 
     prompts->information(this, tr("Camera"), tr("设备正在连接中，在此期间请勿拔掉设备!"));
-    if (generation != resetGeneration)
+    if (!cameraInfos.contains(device))
         return;
     {
         BusyBox box(this);
         box.sleep(500);
     }
-    if (generation != resetGeneration)
+    if (!cameraInfos.contains(device))
         return;
 
     // A turned camera is opened twice in a row, the second opening
     // replacing the first.
     const int attempts = rotate ? 2 : 1;
     for (int opened = 0; opened < attempts; ++opened) {
-        const Opening result = openCamera(device, rotate, generation);
+        const Opening result = openCamera(device, rotate);
         if (result == Opening::Cancelled)
             return;
         if (result == Opening::Failed) {
@@ -178,8 +176,7 @@ void ApowerMirror::buttonTabClickResponse(int id)
     }
 }
 
-ApowerMirror::Opening ApowerMirror::openCamera(const CaptureDevice &info, bool rotate,
-                                               quint64 generation)
+ApowerMirror::Opening ApowerMirror::openCamera(const CaptureDevice &info, bool rotate)
 {
     BusyBox box(this);
     // The unplug check would close the camera being opened.
@@ -187,7 +184,8 @@ ApowerMirror::Opening ApowerMirror::openCamera(const CaptureDevice &info, bool r
 
     closeCamera();
     box.sleep(10);
-    if (generation != resetGeneration) {
+    // A rebuild during the wait has dropped the device: it has gone.
+    if (!cameraInfos.contains(info)) {
         checkTimer->blockSignals(false);
         return Opening::Cancelled;
     }
@@ -203,8 +201,8 @@ ApowerMirror::Opening ApowerMirror::openCamera(const CaptureDevice &info, bool r
     box.close();
     checkTimer->blockSignals(false);
 
-    // A reset during the wait has deleted the camera and rebuilt the lists.
-    if (generation != resetGeneration || !opening)
+    // A reset during the wait has closed the camera: its device has gone.
+    if (!opening)
         return Opening::Cancelled;
     if (opening->errorString().isEmpty()) {
         videoWidget->setConnected(true);
@@ -286,7 +284,6 @@ void ApowerMirror::rebuildCameraList(BusyBox *pace)
 
 void ApowerMirror::resetCameraList()
 {
-    ++resetGeneration;
     closeCamera();
     rebuildCameraList(nullptr);
 

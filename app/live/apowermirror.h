@@ -25,7 +25,8 @@ class ApowerMirror;
 // watcher asks it to rebuild its list or to refresh it.
 //
 // Busy waits run the event loop, so a reset or a refresh can run in the
-// middle of an opening or of another rebuild; see openCamera().
+// middle of an opening or of another rebuild: an opening goes on only while
+// its device is listed and its camera has not been closed under it.
 class ApowerMirror : public QWidget
 {
     Q_OBJECT
@@ -64,7 +65,7 @@ private:
     // button removal.
     void rebuildCameraList(BusyBox *pace);
     void removeCameraButtons(BusyBox *pace);
-    Opening openCamera(const CaptureDevice &info, bool rotate, quint64 generation);
+    Opening openCamera(const CaptureDevice &info, bool rotate);
     void closeCamera();
     bool isPresent(const CaptureDevice &device);
     int captureDeviceCount();
@@ -82,7 +83,4 @@ private:
     std::unique_ptr<LivePrompts> prompts;
     // The device of the open camera.
     CaptureDevice cameraDevice;
-    // Counts resets: an opening that sees it change has lost its camera and
-    // its entry, and stops.
-    quint64 resetGeneration;
 };

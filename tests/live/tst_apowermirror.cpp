@@ -410,19 +410,26 @@ void TestApowerMirror::resetDuringOpeningStopsIt_data()
     QTest::addColumn<bool>("turned");
     QTest::addColumn<QString>("wait");
     QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("pullTarget");
 
     // The waits of a click, in order: the notice, the click's busy box, the
     // opening's busy box before the camera is made, then after its start;
-    // a turned camera has a second opening.
-    for (bool turned : {false, true}) {
-        const char *kind = turned ? "turned" : "plain";
-        QTest::addRow("%s, notice", kind) << turned << "notice" << 1;
-        QTest::addRow("%s, click box", kind) << turned << "box" << 1;
-        QTest::addRow("%s, before camera", kind) << turned << "box" << 2;
-        QTest::addRow("%s, after start", kind) << turned << "start" << 1;
-        if (turned) {
-            QTest::addRow("%s, before second camera", kind) << turned << "box" << 3;
-            QTest::addRow("%s, after second start", kind) << turned << "start" << 2;
+    // a turned camera has a second opening. In each, the camera being opened
+    // or the other one is pulled out.
+    for (bool pullTarget : {true, false}) {
+        for (bool turned : {false, true}) {
+            const char *kind = turned ? "turned" : "plain";
+            const char *pulled = pullTarget ? "its device" : "another device";
+            QTest::addRow("%s, %s goes during the notice", kind, pulled) << turned << "notice" << 1 << pullTarget;
+            QTest::addRow("%s, %s goes in the click box", kind, pulled) << turned << "box" << 1 << pullTarget;
+            QTest::addRow("%s, %s goes before the camera", kind, pulled) << turned << "box" << 2 << pullTarget;
+            QTest::addRow("%s, %s goes after the start", kind, pulled) << turned << "start" << 1 << pullTarget;
+            if (turned) {
+                QTest::addRow("%s, %s goes before the second camera", kind, pulled)
+                    << turned << "box" << 3 << pullTarget;
+                QTest::addRow("%s, %s goes after the second start", kind, pulled)
+                    << turned << "start" << 2 << pullTarget;
+            }
         }
     }
 }
@@ -432,19 +439,21 @@ void TestApowerMirror::resetDuringOpeningStopsIt()
     QFETCH(bool, turned);
     QFETCH(QString, wait);
     QFETCH(int, number);
+    QFETCH(bool, pullTarget);
 
     const CaptureDevice target = turned ? FakeDevices::vamo(QStringLiteral("1-1"), 0)
                                         : FakeDevices::quen(QStringLiteral("1-1"), 0);
-    Harness live({target, FakeDevices::quen(QStringLiteral("1-3"), 2)});
+    const CaptureDevice other = FakeDevices::quen(QStringLiteral("1-3"), 2);
+    Harness live({target, other});
     live.refresh();
 
-    // The camera is pulled out and its device event arrives.
+    // A device is pulled out and its device event arrives.
     bool pulled = false;
-    const auto pull = [&live, &pulled, target]() {
+    const auto pull = [&live, &pulled, pullTarget, target, other]() {
         if (pulled)
             return;
         pulled = true;
-        live.cameras->unplug(target);
+        live.cameras->unplug(pullTarget ? target : other);
         live.page->UVCInit_Quen(0, QString());
     };
     BusyBoxWatcher busy;
@@ -465,20 +474,29 @@ void TestApowerMirror::resetDuringOpeningStopsIt()
 
     QVERIFY(pulled);
     QVERIFY(live.prompts->criticals.isEmpty());
-    QCOMPARE(live.liveCameras(), 0);
-    QVERIFY(!live.video()->isConnected());
-    QVERIFY(live.video()->image().isNull());
-    QCOMPARE(live.names(), QStringList({"IrvoQuen_1"}));
     QVERIFY(!live.checkTimer()->signalsBlocked());
     for (int closes : qAsConst(busy.closes))
         QCOMPARE(closes, 1);
     QTRY_COMPARE(busy.alive(), 0);
+    QCOMPARE(live.names(), QStringList({turned && !pullTarget ? "IrvoVamo_1" : "IrvoQuen_1"}));
 
-    // The page goes on working, once the unplug check has seen the device
-    // count fall (it resets the page once more).
-    QVERIFY(live.nextCheck());
-    live.clickCamera(0);
-    QVERIFY(live.video()->isConnected());
+    if (pullTarget) {
+        // Stopped, without touching the closed camera or the entry.
+        QCOMPARE(live.liveCameras(), 0);
+        QVERIFY(!live.video()->isConnected());
+        QVERIFY(live.video()->image().isNull());
+        // The page goes on working, once the unplug check has seen the
+        // device count fall (it resets the page once more).
+        QVERIFY(live.nextCheck());
+        live.clickCamera(0);
+        QVERIFY(live.video()->isConnected());
+    } else {
+        // The camera's device is still there: the opening finishes.
+        QCOMPARE(live.liveCameras(), 1);
+        QCOMPARE(live.lastCamera()->device, target);
+        QVERIFY(live.video()->isConnected());
+        QTRY_VERIFY(!live.video()->image().isNull());
+    }
 }
 
 void TestApowerMirror::pageGoesWhileVideoIsFullScreen()
