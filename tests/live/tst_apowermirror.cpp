@@ -1,6 +1,8 @@
 #include "apowermirror.h"
+#include "cameraidentity.h"
 #include "fakecameras.h"
 #include "folderbutton.h"
+#include "qtcamerabackend.h"
 #include "videowidget.h"
 #include "waitingbox.h"
 
@@ -159,7 +161,7 @@ private slots:
     void resetDuringOpeningStopsIt_data();
     void resetDuringOpeningStopsIt();
     void pageGoesWhileVideoIsFullScreen();
-    void programBackendWithoutCamerasStaysQuiet();
+    void programBackendStaysQuiet();
 };
 
 void TestApowerMirror::listStaysEmptyUntilRebuilt()
@@ -522,7 +524,7 @@ void countWarnings(QtMsgType type, const QMessageLogContext &, const QString &)
 }
 } // namespace
 
-void TestApowerMirror::programBackendWithoutCamerasStaysQuiet()
+void TestApowerMirror::programBackendStaysQuiet()
 {
     ApowerMirror page;
     page.show();
@@ -536,8 +538,18 @@ void TestApowerMirror::programBackendWithoutCamerasStaysQuiet()
     qInstallMessageHandler(previous);
 
     QCOMPARE(warnings, 0);
+    // Empty without a camera; a machine with one lists it.
+    int cameras = 0;
+    QtCameraBackend backend;
+    const QList<CaptureDevice> devices = backend.availableCameras();
+    for (const CaptureDevice &device : devices) {
+        cameras += CameraIdentity::isCaptureDevice(device.deviceName)
+                && !CameraIdentity::buttonPrefix(device.deviceName).isEmpty()
+            ? 1
+            : 0;
+    }
     const QLayout *list = page.findChild<QLayout *>(QStringLiteral("verticalLayout_17"));
-    QCOMPARE(list->count(), 0);
+    QCOMPARE(list->count(), cameras);
 }
 
 QTEST_MAIN(TestApowerMirror)
