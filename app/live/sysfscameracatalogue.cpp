@@ -67,11 +67,16 @@ QList<CaptureDevice> SysfsCameraCatalogue::cameras()
         const QString entry = classFolder + QLatin1Char('/') + node;
         const QString devicePath = devRoot + QLatin1Char('/') + node;
         const QString folder = QFileInfo(entry).canonicalFilePath();
-        Probed result = probed.value(node, Probed{QString(), false});
-        if (result.folder.isEmpty() || result.folder != folder)
-            result = Probed{folder, probe && probe(devicePath)};
-        seen.insert(node, result);
-        if (result.capture)
+        bool capture = false;
+        const auto known = probed.constFind(node);
+        if (known != probed.constEnd() && !folder.isEmpty() && known->folder == folder) {
+            capture = known->capture;
+            seen.insert(node, *known);
+        } else if (const std::optional<bool> answer = probe ? probe(devicePath) : std::nullopt) {
+            capture = *answer;
+            seen.insert(node, Probed{folder, capture});
+        }
+        if (capture)
             devices.append({nameOf(entry), devicePath});
     }
     // Nodes that went are forgotten, so a device that comes back under the
@@ -115,23 +120,25 @@ QString SysfsCameraCatalogue::usbInterfaceName(const QString &vendor, const QStr
         .toLower();
 }
 
-bool SysfsCameraCatalogue::canCaptureVideo(const QString &devicePath)
+std::optional<bool> SysfsCameraCatalogue::canCaptureVideo(const QString &devicePath)
 {
     const int fd = ::open(QFile::encodeName(devicePath).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return std::nullopt;
     v4l2_capability capability{};
     int result;
     do {
         result = ::ioctl(fd, VIDIOC_QUERYCAP, &capability);
     } while (result < 0 && errno == EINTR);
+    const int error = errno;
     ::close(fd);
+    // Not a V4L2 device at all: that answer stands.
     if (result < 0)
-        return false;
+        return error == ENOTTY ? std::optional<bool>(false) : std::nullopt;
     // device_caps describes this node; capabilities covers the whole device
     // and so also claims capture for its metadata node.
     const quint32 caps = (capability.capabilities & V4L2_CAP_DEVICE_CAPS)
         ? capability.device_caps
         : capability.capabilities;
-    return caps & (V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_VIDEO_CAPTURE_MPLANE);
+    return (caps & (V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_VIDEO_CAPTURE_MPLANE)) != 0;
 }

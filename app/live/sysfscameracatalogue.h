@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // Lists the Linux video capture nodes (/dev/videoN) and names each the way
 // the live page's tables read a device interface path, from sysfs: the USB
@@ -18,8 +19,9 @@
 class SysfsCameraCatalogue
 {
 public:
-    // Whether the node at devicePath captures video.
-    using CaptureProbe = std::function<bool(const QString &devicePath)>;
+    // Whether the node at devicePath captures video; no answer when the node
+    // cannot be asked (not there yet, no permission), so it is asked again.
+    using CaptureProbe = std::function<std::optional<bool>(const QString &devicePath)>;
 
     // sysRoot and devRoot stand for /sys and /dev, so tests can run the
     // catalogue on a tree of their own.
@@ -33,7 +35,7 @@ public:
     QList<CaptureDevice> cameras();
 
     // Asks the driver for its device capabilities (V4L2).
-    static bool canCaptureVideo(const QString &devicePath);
+    static std::optional<bool> canCaptureVideo(const QString &devicePath);
 
     // The interface path of a USB capture interface; interfaceNumber may be
     // empty for a device that has no interfaces of its own.

@@ -144,10 +144,17 @@ void TestSysfsCatalogue::probesEachNodeOnceWhileItStays()
     tree.addUsbNode(0, QStringLiteral("1-2"), "7391", "0108", "00");
     tree.addUsbNode(1, QStringLiteral("1-2"), "7391", "0108", "00");
     QStringList probed;
+    bool ready = false;
     SysfsCameraCatalogue catalogue(tree.sys(), tree.dev(), [&](const QString &path) {
         probed.append(QFileInfo(path).fileName());
-        return path.endsWith(QLatin1String("video0"));
+        if (!ready)
+            return std::optional<bool>();
+        return std::optional<bool>(path.endsWith(QLatin1String("video0")));
     });
+    // Nodes that cannot be asked yet (udev still at work) are asked again.
+    QVERIFY(catalogue.cameras().isEmpty());
+    ready = true;
+    probed.clear();
     QCOMPARE(catalogue.cameras().size(), 1);
     QCOMPARE(catalogue.cameras().size(), 1);
     QCOMPARE(probed, QStringList({"video0", "video1"}));
@@ -170,9 +177,12 @@ void TestSysfsCatalogue::noVideoClassFolderGivesEmptyList()
     QTemporaryDir root;
     SysfsCameraCatalogue catalogue(root.path(), root.path(), [](const QString &) { return true; });
     QVERIFY(catalogue.cameras().isEmpty());
-    // The real probe refuses what is not a video device.
-    QVERIFY(!SysfsCameraCatalogue::canCaptureVideo(root.filePath(QStringLiteral("video0"))));
-    QVERIFY(!SysfsCameraCatalogue::canCaptureVideo(QStringLiteral("/dev/null")));
+    // The real probe: a node that is not there has no answer yet; a device
+    // that is no video device answers no.
+    QCOMPARE(SysfsCameraCatalogue::canCaptureVideo(root.filePath(QStringLiteral("video0"))),
+             std::optional<bool>());
+    QCOMPARE(SysfsCameraCatalogue::canCaptureVideo(QStringLiteral("/dev/null")),
+             std::optional<bool>(false));
 }
 
 QTEST_GUILESS_MAIN(TestSysfsCatalogue)
