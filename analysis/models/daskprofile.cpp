@@ -1,8 +1,10 @@
 #include "modelprofile.h"
 #include "parallaxtable.h"
+#include "profilerules.h"
 
 const ModelProfile &modelProfile()
 {
+    static const FormValues form = {8, {3, 2}, false};
     static const ModelProfile profile = {
         "DaskLab", "IrvoDask", "Dask", "256x192",
         256, 192,
@@ -11,6 +13,8 @@ const ModelProfile &modelProfile()
         {159, 119, 328, 248},
         {128, 96, 511, 383},
         StandardParallax,
+        BlendedRender, ToolStart256x192, form,
+        true,
     };
     return profile;
 }

@@ -2,6 +2,45 @@
 
 #include <QtGlobal>
 
+// How a model's renderer maps a frame to palette entries.
+//
+// Equalised: the gain control in single precision on the counts, its floor
+// on the line 70 − 3.6 · span (computed in double), a detail layer subtracted
+// in every mode, the low-contrast fade applied in every mode.
+// Blended: the gain control in double precision with its blend and rounding
+// steps, its plateau on the line a − b · span computed in single precision,
+// no detail layer, and the fade worked into the gain-control index only.
+enum class GainControl : quint8 { Equalised, Blended };
+
+struct RenderRules
+{
+    GainControl gainControl;
+    double plateauAtZeroSpan; // percent of the frame at span 0
+    double plateauPerDegree;
+    float plateauLowest;
+    float plateauHighest;
+    float fadeSpan;           // the fade toward the palette's middle starts below this span, ℃
+    bool detailLayer;
+    bool fadeInIsothermModes;
+};
+
+// Where a new line or point tool appears on the image widget (x, y, width,
+// height; the line as x1, y1, x2, y2), and layout values of the window's form.
+struct ToolStart
+{
+    int line[4];
+    int lineLabel[4];
+    int point[4];
+    int pointLabel[4];
+};
+
+struct FormValues
+{
+    int infoPanelSideMargin;   // left and right margins of the information panel
+    int timeRowStretch[2];     // label, value stretch of the two time rows
+    bool notePanelKeepsMinimum; // the note panel keeps its 250 × 0 minimum size
+};
+
 // What one camera model's build of the analysis library differs in. The
 // analysis code is compiled once; each library links exactly one profile, and
 // since nothing but the entry class is exported, each library sees its own.
@@ -29,6 +68,14 @@ struct ModelProfile
     // Vertical offset of the visible crop by camera distance, indexed by
     // ⌊distance in cm / 5⌋ − 3 (15 cm .. 404 cm).
     const int (&parallax)[78];
+
+    // Rendering, new-tool geometry, form values and the render loop's life.
+    const RenderRules &render;
+    const ToolStart &toolStart;
+    const FormValues &form;
+    // The render loop also ends after a pass when no analysis window of this
+    // library is left (the reference loop runs until it is told to stop).
+    bool renderLoopNeedsWindow;
 
     int framePixels() const { return sensorWidth * sensorHeight; }
 };
