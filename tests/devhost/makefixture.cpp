@@ -3,19 +3,46 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-// Writes a complete QuenLab test picture to the given path, for trying the
-// development host without a camera: calorix-devhost-fixture /tmp/pic.jpg
+// Writes a complete test picture to the given path, for trying the
+// development host without a camera:
+//   calorix-devhost-fixture [--model quen|tovi|brel|dask] /tmp/pic.jpg
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    args.removeFirst();
     QTextStream err(stderr);
-    if (args.size() != 2) {
-        err << "usage: calorix-devhost-fixture <picture.jpg>\n";
+    QString model = QStringLiteral("quen");
+    if (args.size() == 3 && args.at(0) == QLatin1String("--model")) {
+        model = args.at(1);
+        args = args.mid(2);
+    }
+    struct Model
+    {
+        const char *name;
+        const char *text;
+        int width;
+        int height;
+    };
+    static const Model models[] = {
+        {"quen", "IrvoQuen", 320, 240},
+        {"tovi", "IrvoTovi", 320, 240},
+        {"brel", "IrvoBrel", 256, 192},
+        {"dask", "IrvoDask", 256, 192},
+    };
+    const Model *chosen = nullptr;
+    for (const Model &m : models) {
+        if (model == QLatin1String(m.name))
+            chosen = &m;
+    }
+    if (args.size() != 1 || !chosen) {
+        err << "usage: calorix-devhost-fixture [--model quen|tovi|brel|dask] <picture.jpg>\n";
         return 2;
     }
-    if (!PictureFixture().writeTo(args.at(1))) {
-        err << "cannot write " << args.at(1) << "\n";
+    PictureFixture fixture(chosen->width, chosen->height);
+    fixture.modelText = chosen->text;
+    if (!fixture.writeTo(args.at(0))) {
+        err << "cannot write " << args.at(0) << "\n";
         return 1;
     }
     return 0;
