@@ -113,7 +113,7 @@ private:
             dialog->selectFile(m_out);
             if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
                 name->setText(m_out);
-            dialog->accept();
+            static_cast<QDialog *>(dialog)->accept();
         }
     }
 

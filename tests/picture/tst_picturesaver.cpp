@@ -310,7 +310,13 @@ void TestPictureSaver::writtenFileLayout()
     QCOMPARE(file.mid(int(note), 24), fixture.note.left(24));
     const qint64 records = note - 8 * qint64(Pixels);
     QCOMPARE(size - records, FrameWidth == 256 ? Q_INT64_C(397278) : Q_INT64_C(618462));
-    QCOMPARE(qFromBigEndian<qint32>(file.constData() + records - 4), content.photo.size());
+    // The photo is stored again: its length L stands in front of the records
+    // and in front of the photo itself, L + 4 bytes further on.
+    const qint32 length = qFromBigEndian<qint32>(file.constData() + records - 4);
+    QVERIFY(length > 0);
+    QCOMPARE(qFromBigEndian<qint32>(file.constData() + records - 8 - length), length);
+    QCOMPARE(size - (records - 8 - length), qint64(length) + (FrameWidth == 256 ? 397286 : 618470));
+    QCOMPARE(QImage::fromData(file.mid(int(records - 4 - length), length), "JPG").size(), QSize(64, 48));
     // First, a middle and the last record: the temperature's float bits
     // (the unchanged picture's own, e = 0.95) and the raw count.
     for (int k : {0, Pixels / 2 + FrameWidth / 3, Pixels - 1}) {

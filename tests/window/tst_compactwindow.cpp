@@ -117,6 +117,9 @@ void TestCompactWindow::centreMarkerStaysAtTheCentre()
     QLabel *centre = label("CenterFocusLabel");
     QVERIFY(centre);
     QCOMPARE(centre->geometry(), QRect(240, 176, 32, 32));
+    // The form keeps the picture area at 640 × 480 at least; the frame at
+    // scale 2 needs less.
+    image()->setMinimumSize(0, 0);
     image()->setGeometry(0, 0, 512, 384);
     QCOMPARE(centreOf(centre), QPoint(256, 192));
     m_window->updateMaxMinTemp(10, 20, 30, 40, 5);
@@ -133,6 +136,7 @@ void TestCompactWindow::centreMarkerStaysAtTheCentre()
 // puts the label above the icon.
 void TestCompactWindow::maximumMarkerLabelAtTheEdges()
 {
+    image()->setMinimumSize(0, 0);
     image()->setGeometry(0, 0, 512, 384);
     m_window->updateMaxMinTemp(191, 0, 0, 0, 5);
     QLabel *icon = label("HighTempLabel");
@@ -176,7 +180,7 @@ void TestCompactWindow::openDialogRefusesTheOtherModel()
         dialog->selectFile(path);
         if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
             name->setText(path);
-        dialog->accept();
+        static_cast<QDialog *>(dialog)->accept();
     });
     QString message;
     whenModal<QMessageBox>(m_scope, [&message](QMessageBox *box) {
