@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextStream>
 #include <QTimer>
@@ -101,24 +102,33 @@ private:
     void answer()
     {
         QWidget *modal = QApplication::activeModalWidget();
+        // A dialog is answered once: the file dialog stays modal while it
+        // asks whether to replace an existing file. Answers are queued: a
+        // timer does not fire again while its own handler runs, and the
+        // file dialog's answer opens that question in a loop of its own.
+        if (!modal || m_answered.contains(modal))
+            return;
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            m_answered.append(box);
             if (QAbstractButton *yes = box->button(QMessageBox::Yes)) {
-                yes->click();
+                QMetaObject::invokeMethod(yes, "click", Qt::QueuedConnection);
                 return;
             }
             QTextStream(stderr) << box->text() << '\n';
             failed = true;
-            box->reject();
+            QMetaObject::invokeMethod(box, "reject", Qt::QueuedConnection);
         } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            m_answered.append(dialog);
             dialog->selectFile(m_out);
             if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
                 name->setText(m_out);
-            static_cast<QDialog *>(dialog)->accept();
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         }
     }
 
     QString m_out;
     QTimer m_timer;
+    QList<QPointer<QWidget>> m_answered;
 };
 
 } // namespace
