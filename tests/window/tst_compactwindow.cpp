@@ -37,6 +37,7 @@ private slots:
     void newPointAndLine();
     void openDialogRefusesTheOtherModel();
     void dialogFiltersCarryTheModel();
+    void loadsTheTranslationsOfItsLibrary();
     void isothermModeLeavesTheSavedCountsAlone();
 
 private:
@@ -203,6 +204,19 @@ void TestCompactWindow::dialogFiltersCarryTheModel()
     });
     m_window->findChild<QToolButton *>(QStringLiteral("toSaveM"))->click();
     QCOMPARE(filters, QStringList{own + QStringLiteral(" (*.jpg)")});
+}
+
+// The compiled translations lie in bin/irvotranslation/Brel or .../Dask,
+// named after the library; English finds them, Chinese keeps the source texts.
+void TestCompactWindow::loadsTheTranslationsOfItsLibrary()
+{
+    auto *open = m_window->findChild<QToolButton *>(QStringLiteral("readM"));
+    QVERIFY(open);
+    QCOMPARE(open->text(), QString::fromUtf8("读取"));
+    m_window->changeLanguage(QStringLiteral("English"));
+    QTRY_COMPARE(open->text(), QStringLiteral("Open"));
+    m_window->changeLanguage(QString::fromUtf8("中文简体"));
+    QTRY_COMPARE(open->text(), QString::fromUtf8("读取"));
 }
 
 // Viewing a picture in the isotherm modes clamps its counts for the picture
