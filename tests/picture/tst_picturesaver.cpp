@@ -310,6 +310,8 @@ void TestPictureSaver::writtenFileLayout()
     QCOMPARE(file.mid(int(note), 24), fixture.note.left(24));
     const qint64 records = note - 8 * qint64(Pixels);
     QCOMPARE(size - records, FrameWidth == 256 ? Q_INT64_C(397278) : Q_INT64_C(618462));
+    // The reader skips to S − N − 397,282 (618,466 for 320 × 240): the copy of L.
+    QCOMPARE(PictureLayout::readerConstant(Pixels), FrameWidth == 256 ? Q_INT64_C(397282) : Q_INT64_C(618466));
     // The photo is stored again: its length L stands in front of the records
     // and in front of the photo itself, L + 4 bytes further on.
     const qint32 length = qFromBigEndian<qint32>(file.constData() + records - 4);
