@@ -452,7 +452,12 @@ void TestEndToEnd::editEverything(QImage *thermal, const Model &model)
 Snapshot TestEndToEnd::snapshot()
 {
     waitForFrames(3);
+    const QSize area = image()->size();
     resizePictureArea(QSize(640, 480));
+    // A resize scales the tools with the picture: their readouts follow
+    // with the next passes.
+    if (area != image()->size())
+        waitForFrames(3);
     Snapshot s;
     if (image()->size() != QSize(640, 480)) {
         QTest::qFail("the picture area is not 640 x 480", __FILE__, __LINE__);
