@@ -1,6 +1,5 @@
 #include "modelprofile.h"
 #include "parallaxtable.h"
-#include "profilerules.h"
 
 const ModelProfile &modelProfile()
 {
@@ -12,8 +11,6 @@ const ModelProfile &modelProfile()
         {159, 119, 328, 248},
         {160, 120, 639, 479},
         StandardParallax,
-        EqualisedRender, ToolStart320x240, ReferenceForm,
-        false,
     };
     return profile;
 }

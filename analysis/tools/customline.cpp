@@ -59,7 +59,7 @@ CustomLine::CustomLine(QWidget *parent, Qt::WindowFlags)
     m_view->setGeometry(0, 165, 340, 250);
     m_view->hide();
 
-    const int (&line)[4] = modelProfile().toolStart.line;
+    const int (&line)[4] = modelProfile().toolStart->line;
     m_board = new LineBoard(parent, line[0], line[1], line[2], line[3]);
 }
 

@@ -203,7 +203,7 @@ qint8 CustomTempMenu::append(qint8 kind)
         break;
     }
     case ToolKind::Point: {
-        const ToolStart &start = modelProfile().toolStart;
+        const ToolStart &start = *modelProfile().toolStart;
         dotType *record = makePoint(name, rectOf(start.point), rectOf(start.pointLabel));
         customBox->append(RecordState{name, record->dot->geometry(), record->nameLabel->geometry()}, 1);
         record->geometry = m_oPg(record->dot->geometry());
@@ -211,7 +211,7 @@ qint8 CustomTempMenu::append(qint8 kind)
         break;
     }
     case ToolKind::Line: {
-        lineType *record = makeLine(name, nullptr, rectOf(modelProfile().toolStart.lineLabel));
+        lineType *record = makeLine(name, nullptr, rectOf(modelProfile().toolStart->lineLabel));
         customBox->append(RecordState{name, record->line->geometry(), record->nameLabel->geometry()}, 0);
         record->labelGeometry = m_oPg(record->nameLabel->geometry());
         record->lineGeometry = m_oPg(record->line->getMovePointLine());

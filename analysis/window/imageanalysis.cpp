@@ -117,7 +117,7 @@ ImageAnalysis::ImageAnalysis(QWidget *parent)
     CF::SaveInfoINIT(this);
     changeLanguage(*CF::GRTE_language());
     ui->setupUi(this);
-    applyModelForm(ui, profile.form);
+    applyModelForm(ui, *profile.form);
     initUiStyle(*CF::GRTE_language());
 
     centreMaxMin = new CentreMaxMin(ui->MainWidget);

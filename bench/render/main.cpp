@@ -22,7 +22,7 @@ namespace {
 
 const int Width = modelProfile().sensorWidth;
 const int Height = modelProfile().sensorHeight;
-const bool Blended = modelProfile().render.gainControl == GainControl::Blended;
+const bool Blended = modelProfile().render->gainControl == GainControl::Blended;
 
 irTempType_real_T seededStatistics()
 {
@@ -79,7 +79,7 @@ int main()
     const double mode0 = medianMilliseconds(500, renderMode(0));
     const double mode1 = medianMilliseconds(500, renderMode(1));
     std::printf("frame %d x %d, warm object on a cooler background with noise\n", Width, Height);
-    if (modelProfile().render.detailLayer) {
+    if (modelProfile().render->detailLayer) {
         const double filter = medianMilliseconds(500, [&] {
             filterQuen(f.raw.data(), 8900, 7800, detail.data());
         });

@@ -111,7 +111,7 @@ void TestBlendedRender::profileIsTheBlendedOne()
 {
     QCOMPARE(modelProfile().sensorWidth, W);
     QCOMPARE(modelProfile().sensorHeight, H);
-    QVERIFY(modelProfile().render.gainControl == GainControl::Blended);
+    QVERIFY(modelProfile().render->gainControl == GainControl::Blended);
 }
 
 // Four values 0, 0, 10, 20 at plateau 20: edges 0, 2, .., 20; bin 0 holds

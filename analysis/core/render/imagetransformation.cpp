@@ -243,7 +243,7 @@ ImageTransFormation::~ImageTransFormation() = default;
 
 double ImageTransFormation::gainControlPlateau(float span)
 {
-    return double(plateauOf(span, modelProfile().render));
+    return double(plateauOf(span, *modelProfile().render));
 }
 
 void ImageTransFormation::imageProcessRotate2(quint16 *raw, float *temperatures,
@@ -315,7 +315,7 @@ void ImageTransFormation::imageConversion(quint16 *raw, float *temperatures, ima
     const int height = profile.sensorHeight;
     const int n = profile.framePixels();
 
-    const RenderRules &rules = profile.render;
+    const RenderRules &rules = *profile.render;
     const float span = s.max - s.min;
     const float fade = span < rules.fadeSpan ? (rules.fadeSpan - span) / rules.fadeSpan : 0.0f;
     const bool blended = options.mode == 0 && rules.gainControl == GainControl::Blended;
