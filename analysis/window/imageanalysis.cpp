@@ -15,7 +15,6 @@
 #include "waitingbox.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -52,26 +51,15 @@ QString pictureModelText(QFile &file)
     return PictureFields::fieldText(field.constData(), field.size());
 }
 
-// Waits for a worker that has been told to stop. The event loop keeps running
-// meanwhile: the tool ticker hands its work to the GUI thread through a
-// blocking queued call and can only leave its loop once that call was served.
-bool waitForWorker(QThread *worker)
-{
-    QDeadlineTimer deadline(WorkerStopMs);
-    while (!worker->wait(20)) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    return true;
-}
-
-// Releases a worker that has been told to stop. One that does not end in time
-// is left to release itself when it does: deleting a running QThread aborts
-// the program.
+// Releases a worker that has been told to stop. Neither worker needs the GUI
+// thread to end (the ticker's wait for its pass is its own, cut short by
+// closeThread), so the wait runs no events: this also runs in the destructor,
+// where delivering posted events would reach a parent half destroyed. One
+// that does not end in time is left to release itself when it does: deleting
+// a running QThread aborts the program.
 void releaseWorker(QThread *worker)
 {
-    if (waitForWorker(worker)) {
+    if (worker->wait(WorkerStopMs)) {
         delete worker;
         return;
     }
@@ -132,6 +120,8 @@ ImageAnalysis::ImageAnalysis(QWidget *parent)
 
     imagePIP = new ImagePIP(ui->MainWidget,
                             QRect(profile.pipFrame[0], profile.pipFrame[1], profile.pipFrame[2], profile.pipFrame[3]));
+    // Made without a parent; the window owns it and takes it along.
+    imagePIP->setParent(this);
     connect(this, SIGNAL(mousePipEvent(QEvent::Type,QPoint *,qint8 *)),
             imagePIP, SLOT(mainMouseEvent(QEvent::Type,QPoint *,qint8 *)));
     connect(imagePIP, &ImagePIP::SignalsPipPos, this, [this](QRect rect) { setPipBounds(rect); });
@@ -176,8 +166,13 @@ ImageAnalysis::~ImageAnalysis()
     ImageAnalysisThread::windowClosed();
     // Without a shutdown (the host page went first) the workers would keep
     // running under the main window and abort the program when that deletes them.
-    if (imageAnalysisThread) {
+    // Both are told to stop before either is waited for, so that they end
+    // side by side.
+    if (imageAnalysisThread)
         imageAnalysisThread->closeThread();
+    if (customTempMenu && customTempMenu->ticker)
+        customTempMenu->ticker->closeThread();
+    if (imageAnalysisThread) {
         releaseWorker(imageAnalysisThread);
         imageAnalysisThread = nullptr;
     }

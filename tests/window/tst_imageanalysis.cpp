@@ -2,9 +2,11 @@
 #include "imageanalysis.h"
 #include "customthread.h"
 #include "imageanalysisthread.h"
+#include "imagepip.h"
 #include "modaldriver.h"
 #include "picturefixture.h"
 #include "testenvironment.h"
+#include "workerhold.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -21,6 +24,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -54,6 +58,9 @@ private slots:
     void unitNoticeSetsUnitCode_data();
     void unitNoticeSetsUnitCode();
     void shutdownStopsWorkersInBoundedTime();
+    void deletingThePageRunsNoEvents();
+    void pipFrameGoesWithTheWindow();
+    void openStartsTheWorkerOnce();
 
 private:
     struct Call
@@ -518,6 +525,85 @@ void TestImageAnalysis::shutdownStopsWorkersInBoundedTime()
     QVERIFY(m_host->main()->findChildren<QThread *>().isEmpty());
     QVERIFY(!m_window->isVisible());
     m_window = nullptr; // deleted with the next return to the event loop
+}
+
+// Counts the events it receives.
+class EventProbe : public QObject
+{
+public:
+    int received = 0;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::User)
+            ++received;
+        return QObject::event(event);
+    }
+};
+
+// A page deleted with a window still on it takes the window along; the window
+// stops its workers then. Delivering posted events meanwhile would reach the
+// page half destroyed, so none may be delivered, even while a worker is slow
+// to end (here held in the middle of a pass for a moment).
+void TestImageAnalysis::deletingThePageRunsNoEvents()
+{
+    const QString path = m_host->filePath(QStringLiteral("quen.jpg"));
+    QVERIFY(PictureFixture().writeTo(path));
+    m_window->loadImageName(path);
+    m_window->loadImageAnalysis(path);
+    auto *renderer = m_host->main()->findChild<ImageAnalysisThread *>();
+    QVERIFY(renderer);
+    QVERIFY(AnalysisWindowHost::waitForFrames(m_window, 1));
+
+    WorkerHold hold(renderer);
+    QTRY_VERIFY(hold.held());
+    EventProbe probe;
+    QCoreApplication::postEvent(&probe, new QEvent(QEvent::User));
+    m_host->page()->update();
+    std::thread releaser([flag = hold.releaseFlag()]() {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        *flag = true;
+    });
+    {
+        Watchdog watchdog(20);
+        delete m_host->page();
+    }
+    releaser.join();
+    m_window = nullptr;
+    QCOMPARE(probe.received, 0);
+    QVERIFY(m_host->main()->findChildren<QThread *>().isEmpty());
+    QCoreApplication::sendPostedEvents(&probe);
+    QCOMPARE(probe.received, 1);
+}
+
+void TestImageAnalysis::pipFrameGoesWithTheWindow()
+{
+    QPointer<ImagePIP> pip = m_window->findChild<ImagePIP *>();
+    QVERIFY(pip);
+    m_host->shutDown(m_window);
+    m_window->close();
+    delete m_window;
+    m_window = nullptr;
+    QVERIFY(pip.isNull());
+}
+
+// The file is read and the frames set while the worker is stopped; it starts
+// once, and its first frame already has the temperatures of the box.
+void TestImageAnalysis::openStartsTheWorkerOnce()
+{
+    const QString path = m_host->filePath(QStringLiteral("quen.jpg"));
+    QVERIFY(PictureFixture().writeTo(path));
+    auto *renderer = m_host->main()->findChild<ImageAnalysisThread *>();
+    QVERIFY(renderer);
+    QSignalSpy started(renderer, &QThread::started);
+    QSignalSpy range(renderer, &ImageAnalysisThread::ColorMaxMin);
+    m_window->loadImageName(path);
+    m_window->loadImageAnalysis(path);
+    QTRY_VERIFY(range.count() >= 1);
+    QCOMPARE(started.count(), 1);
+    // Background 22.5 ℃ referred to emissivity 1 at the left edge, the coolest.
+    QVERIFY(qAbs(range.at(0).at(1).toFloat() - 22.5 / std::sqrt(0.95)) < 1e-4);
 }
 
 QTEST_MAIN(TestImageAnalysis)
