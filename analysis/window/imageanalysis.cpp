@@ -7,6 +7,7 @@
 #include "imageanalysisthread.h"
 #include "imagepip.h"
 #include "irtemp.h"
+#include "languagefiles.h"
 #include "modelprofile.h"
 #include "picturefields.h"
 #include "picturelayout.h"
@@ -102,6 +103,7 @@ ImageAnalysis::ImageAnalysis(QWidget *parent)
     std::copy(std::begin(profile.parallax), std::end(profile.parallax), parallax);
 
     translator = new QTranslator(this);
+    qtTranslator = new QTranslator(this);
     CF::SaveInfoINIT(this);
     changeLanguage(*CF::GRTE_language());
     ui->setupUi(this);
@@ -200,27 +202,17 @@ QString ImageAnalysis::unitSetting() const
 
 void ImageAnalysis::changeLanguage(QString language)
 {
-    // A containment test, in this order: "xEnglish" still selects English.
-    static const struct
-    {
-        const char *word;
-        const char *suffix;
-    } languages[] = {
-        {"English", "en"}, {"German", "de"}, {"French", "fr"}, {"Russian", "ru"}, {"Spanish", "es"},
-    };
-    QString suffix = QStringLiteral("zh");
-    for (const auto &entry : languages) {
-        if (language.contains(QLatin1String(entry.word))) {
-            suffix = QLatin1String(entry.suffix);
-            break;
-        }
-    }
+    const QString suffix = LanguageFiles::suffixOf(language);
     const QString folder = QString::fromUtf8(modelProfile().translationFolder);
-    // Installing again would list the translator twice; without a file the
-    // texts stay in their Chinese source form.
+    // Installing again would list the translators twice; without a file the
+    // texts stay in their Chinese source form (Qt's own in English). Ours go
+    // in last, so they are searched first.
+    QCoreApplication::removeTranslator(qtTranslator);
     QCoreApplication::removeTranslator(translator);
+    LanguageFiles::loadQtTranslation(qtTranslator, suffix);
     translator->load(QCoreApplication::applicationDirPath() + QStringLiteral("/irvotranslation/") + folder
                      + QLatin1Char('/') + folder + QLatin1Char('_') + suffix + QStringLiteral(".qm"));
+    QCoreApplication::installTranslator(qtTranslator);
     QCoreApplication::installTranslator(translator);
     update();
 }

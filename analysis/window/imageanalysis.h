@@ -152,6 +152,7 @@ public:
 private:
     Ui_ImageAnalysis *ui;
     QTranslator *translator;
+    QTranslator *qtTranslator; // Qt's own texts: standard buttons, file dialogs
     QList<Custom *> customList;        // tool rows, in listWidget_Cus order
     QList<Custom *> customDiffList;    // difference rows, in listWidget_Box order
     CentreMaxMin *centreMaxMin = nullptr;

@@ -6,6 +6,8 @@
 // Writes a complete test picture to the given path, for trying the
 // development host without a camera:
 //   calorix-devhost-fixture [--model quen|tovi|brel|dask] /tmp/pic.jpg
+// Optionally with another QR text and a saved colour-scale mode (5 manual):
+//   calorix-devhost-fixture /tmp/pic.jpg "QR-PLANT-7/PUMP-12/..." 5
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
@@ -13,7 +15,7 @@ int main(int argc, char *argv[])
     args.removeFirst();
     QTextStream err(stderr);
     QString model = QStringLiteral("quen");
-    if (args.size() == 3 && args.at(0) == QLatin1String("--model")) {
+    if (args.size() >= 3 && args.at(0) == QLatin1String("--model")) {
         model = args.at(1);
         args = args.mid(2);
     }
@@ -35,12 +37,21 @@ int main(int argc, char *argv[])
         if (model == QLatin1String(m.name))
             chosen = &m;
     }
-    if (args.size() != 1 || !chosen) {
-        err << "usage: calorix-devhost-fixture [--model quen|tovi|brel|dask] <picture.jpg>\n";
+    bool modeOk = true;
+    const int mode = args.size() > 2 ? args.at(2).toInt(&modeOk) : -1;
+    if (args.size() < 1 || args.size() > 3 || !modeOk || mode > 5 || !chosen) {
+        err << "usage: calorix-devhost-fixture [--model quen|tovi|brel|dask] <picture.jpg>"
+               " [QR text] [colour-scale mode 0-5]\n";
         return 2;
     }
     PictureFixture fixture(chosen->width, chosen->height);
     fixture.modelText = chosen->text;
+    if (args.size() > 1)
+        fixture.qrText = args.at(1).toUtf8();
+    if (mode >= 0) {
+        fixture.editState.scaleMode = mode;
+        fixture.editState.colorScaleState.mode = qint8(mode);
+    }
     if (!fixture.writeTo(args.at(0))) {
         err << "cannot write " << args.at(0) << "\n";
         return 1;

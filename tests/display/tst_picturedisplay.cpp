@@ -493,6 +493,13 @@ void TestPictureDisplay::damagedEditStateOpens()
     s.customTempMenuState.frame[0] = QRect(-1000000, 0, 2000000, 5);
     s.customTempMenuState.name[1] = QStringLiteral("xyz");
     s.customTempMenuState.difference[0] = QStringLiteral("R9-R9");
+    // A left edge of INT_MIN with a width word of 0xFFFFFFFF: its width does
+    // not fit an int.
+    const QRect overflowing(QPoint(std::numeric_limits<int>::min(), 0),
+                            QPoint(std::numeric_limits<int>::max() - 1, 99));
+    s.customTempMenuState.name[2] = QStringLiteral("R1");
+    s.customTempMenuState.frame[2] = overflowing;
+    s.customTempMenuState.nameLabel[2] = overflowing;
     const QString path = writeFixture(fixture, QStringLiteral("damaged.jpg"));
 
     ImageAnalysis *window = newWindow();
@@ -511,6 +518,9 @@ void TestPictureDisplay::damagedEditStateOpens()
     QCOMPARE(image.y, 2560);
     QVERIFY(image.distance >= 15.0f && image.distance <= 404.0f);
     QCOMPARE(image.fusionRatio, 0.0f);
+    const StateMachine::CustomTempMenuState tools = savedState(copy).customTempMenuState;
+    QCOMPARE(tools.name[0], QStringLiteral("R1"));
+    QVERIFY(QRect(0, 0, 640, 480).contains(tools.frame[0]));
 }
 
 void TestPictureDisplay::withoutPhotoEveryModeShowsThermal_data()

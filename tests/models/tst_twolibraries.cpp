@@ -72,6 +72,7 @@ void TestTwoLibraries::writeUnit(const QString &unit)
 {
     QDir().mkpath(QFileInfo(TestEnvironment::settingsFile()).absolutePath());
     QSettings file(TestEnvironment::settingsFile(), QSettings::IniFormat);
+    file.setIniCodec("UTF-8");
     file.setValue("setting/UnitTemp", unit);
 }
 

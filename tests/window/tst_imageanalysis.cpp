@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -107,6 +108,7 @@ void TestImageAnalysis::cleanup()
 void TestImageAnalysis::writeSetting(const QString &key, const QString &value)
 {
     QSettings file(TestEnvironment::settingsFile(), QSettings::IniFormat);
+    file.setIniCodec("UTF-8");
     file.setValue(QStringLiteral("setting/") + key, value);
 }
 
@@ -386,26 +388,36 @@ void TestImageAnalysis::languageIsChosenByContainment_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("readText");
-    QTest::newRow("English") << "English" << "Open";
-    QTest::newRow("contained") << "xEnglish" << "Open";
-    QTest::newRow("German") << "German" << "Öffnen";
-    QTest::newRow("French") << "French" << "Ouvrir";
-    QTest::newRow("Russian") << "Russian" << "Открыть";
-    QTest::newRow("Spanish") << "Spanish" << "Abrir";
-    QTest::newRow("lower case is no match") << "russian" << "读取";
-    QTest::newRow("Chinese") << "中文简体" << "读取";
+    QTest::addColumn<QString>("yesText"); // Qt's own text, of a standard button
+    QTest::newRow("English") << "English" << "Open" << "&Yes";
+    QTest::newRow("contained") << "xEnglish" << "Open" << "&Yes";
+    QTest::newRow("German") << "German" << "Öffnen" << "&Ja";
+    QTest::newRow("French") << "French" << "Ouvrir" << "&Oui";
+    QTest::newRow("Russian") << "Russian" << "Открыть" << "&Да";
+    QTest::newRow("Spanish") << "Spanish" << "Abrir" << "&Sí";
+    QTest::newRow("lower case is no match") << "russian" << "读取" << "是(&Y)";
+    QTest::newRow("Chinese") << "中文简体" << "读取" << "是(&Y)";
 }
 
+// Qt's dialogs inside the window speak its language too: they used to stay
+// English in a Chinese or German window.
 void TestImageAnalysis::languageIsChosenByContainment()
 {
     QFETCH(QString, language);
     QFETCH(QString, readText);
+    QFETCH(QString, yesText);
+    const auto yesButtonText = [] {
+        QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+        return box.button(QMessageBox::Yes)->text();
+    };
     m_window->changeLanguage(language);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(child<QToolButton>("readM")->text(), readText);
+    QCOMPARE(yesButtonText(), yesText);
     m_window->changeLanguage(QStringLiteral("中文简体"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(child<QToolButton>("readM")->text(), QStringLiteral("读取"));
+    QCOMPARE(yesButtonText(), QStringLiteral("是(&Y)"));
 }
 
 void TestImageAnalysis::languageNoticeReloadsTranslator()
@@ -442,7 +454,7 @@ void TestImageAnalysis::unitNoticeSetsUnitCode_data()
     QTest::newRow("Celsius") << "℃" << 0;
     QTest::newRow("Fahrenheit") << "℉" << 1;
     QTest::newRow("Kelvin") << "K" << 2;
-    QTest::newRow("anything else") << "x" << 2;
+    QTest::newRow("anything else") << "x" << 0;
 }
 
 void TestImageAnalysis::unitNoticeSetsUnitCode()

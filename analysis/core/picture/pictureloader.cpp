@@ -26,9 +26,11 @@ LoadedPicture LoadedPicture::from(const PictureContent &content)
 
 qint8 LoadedPicture::unitCode(const QString &unitSetting)
 {
-    if (unitSetting == QString::fromUtf8("℃"))
-        return 0;
+    // An unknown text is ℃ here as in CF::TempConversion_S2f, so that the
+    // bar and the markers never show two units.
     if (unitSetting == QString::fromUtf8("℉"))
         return 1;
-    return 2;
+    if (unitSetting == QLatin1String("K"))
+        return 2;
+    return 0;
 }

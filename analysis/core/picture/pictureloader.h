@@ -26,6 +26,6 @@ struct LoadedPicture
     // The same from a content already read.
     static LoadedPicture from(const PictureContent &content);
 
-    // The thread's unit code for the unit setting: "℃" 0, "℉" 1, anything else 2.
+    // The thread's unit code for the unit setting: "℉" 1, "K" 2, anything else 0 (℃).
     static qint8 unitCode(const QString &unitSetting);
 };
