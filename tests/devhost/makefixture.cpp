@@ -1,19 +1,27 @@
 #include "picturefixture.h"
+#include "picturefolder.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
 
-// Writes a complete test picture to the given path, for trying the
-// development host without a camera:
-//   calorix-devhost-fixture [--model quen|tovi|brel|dask] /tmp/pic.jpg
-// Optionally with another QR text and a saved colour-scale mode (5 manual):
-//   calorix-devhost-fixture /tmp/pic.jpg "QR-PLANT-7/PUMP-12/..." 5
+// Writes test pictures for trying the program without a camera:
+//   calorix-devhost-fixture [--model quen|tovi|brel|dask] <picture.jpg> [QR text] [colour-scale mode 0-5]
+//       one complete picture of the model (QuenLab by default), optionally
+//       with another QR text and a saved colour-scale mode (5 manual)
+//   calorix-devhost-fixture --samples <folder>   a sample folder of all models
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments();
     args.removeFirst();
     QTextStream err(stderr);
+    if (args.size() == 2 && args.at(0) == QLatin1String("--samples")) {
+        if (PictureFolder::writeSamples(args.at(1)).isEmpty()) {
+            err << "cannot write the samples into " << args.at(1) << "\n";
+            return 1;
+        }
+        return 0;
+    }
     QString model = QStringLiteral("quen");
     if (args.size() >= 3 && args.at(0) == QLatin1String("--model")) {
         model = args.at(1);
@@ -39,9 +47,11 @@ int main(int argc, char *argv[])
     }
     bool modeOk = true;
     const int mode = args.size() > 2 ? args.at(2).toInt(&modeOk) : -1;
-    if (args.size() < 1 || args.size() > 3 || !modeOk || mode > 5 || !chosen) {
+    if (args.size() < 1 || args.size() > 3 || args.at(0).startsWith(QLatin1String("--")) || !modeOk
+        || mode > 5 || !chosen) {
         err << "usage: calorix-devhost-fixture [--model quen|tovi|brel|dask] <picture.jpg>"
-               " [QR text] [colour-scale mode 0-5]\n";
+               " [QR text] [colour-scale mode 0-5]\n"
+               "       calorix-devhost-fixture --samples <folder>\n";
         return 2;
     }
     PictureFixture fixture(chosen->width, chosen->height);
