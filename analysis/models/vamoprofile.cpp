@@ -47,14 +47,6 @@ WindowRules vamoWindow()
     w.signedDifferences = true;
     w.labelAboveRestoredFrame = true;
     w.lineEndIsFrameCorner = true;
-    const int line[4] = {270, 288, 370, 288};
-    const int lineLabel[4] = {270, 266, 40, 20};
-    const int dot[4] = {373, 287, 20, 20};
-    const int dotLabel[4] = {373, 268, 40, 20};
-    std::copy(std::begin(line), std::end(line), w.newLine);
-    std::copy(std::begin(lineLabel), std::end(lineLabel), w.newLineLabel);
-    std::copy(std::begin(dot), std::end(dot), w.newDot);
-    std::copy(std::begin(dotLabel), std::end(dotLabel), w.newDotLabel);
     return w;
 }
 
@@ -62,6 +54,9 @@ WindowRules vamoWindow()
 
 const ModelProfile &modelProfile()
 {
+    static const ToolStart toolStart = {
+        {270, 288, 370, 288}, {270, 266, 40, 20}, {373, 287, 20, 20}, {373, 268, 40, 20},
+    };
     static const WindowRules window = vamoWindow();
     static const ModelProfile profile = [] {
         ModelProfile p = {
@@ -77,6 +72,7 @@ const ModelProfile &modelProfile()
         p.greyFrameGainControl = true;
         p.renderFrame = &VamoRendering::imageConversion;
         p.window = &window;
+        p.toolStart = &toolStart;
         return p;
     }();
     return profile;

@@ -67,12 +67,6 @@ struct WindowRules
     // A restored line ends at (frame right + 1, frame bottom + 1) rather than
     // at (frame width, frame height).
     bool lineEndIsFrameCorner = false;
-    // Default geometry of a new line (x1, y1, x2, y2) and its name label, and
-    // of a new point's dot and its name label (x, y, width, height).
-    int newLine[4] = {270, 240, 370, 240};
-    int newLineLabel[4] = {270, 218, 40, 20};
-    int newDot[4] = {309, 239, 20, 20};
-    int newDotLabel[4] = {309, 220, 40, 20};
 };
 
 inline const WindowRules ReferenceWindowRules{};

@@ -59,8 +59,8 @@ CustomLine::CustomLine(QWidget *parent, Qt::WindowFlags)
     m_view->setGeometry(0, 165, 340, 250);
     m_view->hide();
 
-    const int (&start)[4] = modelProfile().window->newLine;
-    m_board = new LineBoard(parent, start[0], start[1], start[2], start[3]);
+    const int (&line)[4] = modelProfile().toolStart->line;
+    m_board = new LineBoard(parent, line[0], line[1], line[2], line[3]);
 }
 
 CustomLine::~CustomLine() = default;

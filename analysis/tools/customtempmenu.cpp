@@ -20,7 +20,7 @@ namespace {
 const QRect newFrame(250, 170, 100, 100);
 const QRect newFrameLabel(250, 150, 40, 20);
 
-QRect profileRect(const int (&r)[4])
+QRect rectOf(const int (&r)[4])
 {
     return QRect(r[0], r[1], r[2], r[3]);
 }
@@ -205,14 +205,15 @@ qint8 CustomTempMenu::append(qint8 kind)
         break;
     }
     case ToolKind::Point: {
-        dotType *record = makePoint(name, profileRect(modelProfile().window->newDot), profileRect(modelProfile().window->newDotLabel));
+        const ToolStart &start = *modelProfile().toolStart;
+        dotType *record = makePoint(name, rectOf(start.point), rectOf(start.pointLabel));
         customBox->append(RecordState{name, record->dot->geometry(), record->nameLabel->geometry()}, 1);
         record->geometry = m_oPg(record->dot->geometry());
         dotList.append(record);
         break;
     }
     case ToolKind::Line: {
-        lineType *record = makeLine(name, nullptr, profileRect(modelProfile().window->newLineLabel));
+        lineType *record = makeLine(name, nullptr, rectOf(modelProfile().toolStart->lineLabel));
         customBox->append(RecordState{name, record->line->geometry(), record->nameLabel->geometry()}, 0);
         record->labelGeometry = m_oPg(record->nameLabel->geometry());
         record->lineGeometry = m_oPg(record->line->getMovePointLine());

@@ -28,7 +28,9 @@ int columnHeightFor(int barHeight)
 } // namespace
 
 ScaleModel::ScaleModel(float manualBottom, float manualTop, Variant variant)
-    : m_manualBottom(manualBottom)
+    : m_frameMax(manualTop)
+    , m_frameMin(manualBottom)
+    , m_manualBottom(manualBottom)
     , m_manualTop(manualTop)
     , m_variant(variant)
 {
