@@ -3,6 +3,16 @@
 #include "vamopictureformat.h"
 #include "vamorendering.h"
 
+namespace {
+
+// The blended gain control of the 256 × 192 cameras, with the fade below a
+// span of 7 in every mode.
+constexpr RenderRules VamoRender = {
+    GainControl::Blended, 80.0, 6.0, 5.0f, 20.0f, 7.0f, false, true,
+};
+
+} // namespace
+
 const ModelProfile &modelProfile()
 {
     static const ModelProfile profile = [] {
@@ -15,6 +25,8 @@ const ModelProfile &modelProfile()
             {160, 120, 639, 479},
             StandardParallax,
         };
+        p.render = &VamoRender;
+        p.renderLoopNeedsWindow = true;
         p.pictureFormat = &VamoPictureFormat::instance;
         p.greyFrameGainControl = true;
         p.renderFrame = &VamoRendering::imageConversion;
