@@ -84,6 +84,15 @@ struct ModelProfile
     // ⌊distance in cm / 5⌋ − 3 (15 cm .. 404 cm).
     const int (&parallax)[78];
 
+    // ---- Rendering, new tools, form and render loop ----------------------
+    // Left at their defaults by the 320 × 240 cameras.
+    const RenderRules *render = &EqualisedRender;
+    const ToolStart *toolStart = &ToolStart320x240;
+    const FormValues *form = &ReferenceForm;
+    // The render loop also ends after a pass when no analysis window of this
+    // library is left (the reference loop runs until it is told to stop).
+    bool renderLoopNeedsWindow = false;
+
     // ---- Picture file and frame variant --------------------------------
     // Left at their defaults by the models that keep the JPEG picture file
     // and the reference rendering.
@@ -101,15 +110,6 @@ struct ModelProfile
     // ---- Analysis window and tool set variant -----------------------------
     // The reference rules unless a model says otherwise (windowrules.h).
     const WindowRules *window = &ReferenceWindowRules;
-
-    // ---- Rendering, new tools, form and render loop ----------------------
-    // Left at their defaults by the 320 × 240 cameras.
-    const RenderRules *render = &EqualisedRender;
-    const ToolStart *toolStart = &ToolStart320x240;
-    const FormValues *form = &ReferenceForm;
-    // The render loop also ends after a pass when no analysis window of this
-    // library is left (the reference loop runs until it is told to stop).
-    bool renderLoopNeedsWindow = false;
 
     int framePixels() const { return sensorWidth * sensorHeight; }
 };

@@ -8,6 +8,12 @@
 
 namespace {
 
+// The blended gain control of the 256 × 192 cameras, with the fade below a
+// span of 7 in every mode.
+constexpr RenderRules VamoRender = {
+    GainControl::Blended, 80.0, 6.0, 5.0f, 20.0f, 7.0f, false, true,
+};
+
 // The cut moves up as the table entry grows: the window's crop lies at
 // (x, y − entry).
 int vamoParallax(int centimetres)
@@ -68,6 +74,8 @@ const ModelProfile &modelProfile()
             {192, 144, 767, 575},
             StandardParallax,
         };
+        p.render = &VamoRender;
+        p.renderLoopNeedsWindow = true;
         p.pictureFormat = &VamoPictureFormat::instance;
         p.greyFrameGainControl = true;
         p.renderFrame = &VamoRendering::imageConversion;

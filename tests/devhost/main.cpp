@@ -53,7 +53,8 @@ private:
 };
 
 // The model text of a picture's trailer: the int32 N at the end, then ten
-// bytes at size − N − 72, up to their first NUL. Empty when unreadable.
+// bytes at size − N − 72, up to their first NUL (in the JPEG pictures and in
+// the 384 × 288 camera's BMP pictures alike). Empty when unreadable.
 QByteArray modelTextOf(const QString &path)
 {
     QFile file(path);

@@ -27,72 +27,6 @@ imageType_real_T rgb(quint16 c)
 
 } // namespace
 
-void plainVamoAgc(double *state, const double *in, int n, double plateau, double binWidth, double *out)
-{
-    std::vector<double> P(state, state + n);
-    for (int i = 0; i < n; ++i)
-        state[i] = std::round(0.8 * in[i] + (1 - 0.8) * P[i]);
-    double c = NAN, d = NAN;
-    for (int i = 0; i < n; ++i) {
-        if (std::isnan(state[i]))
-            continue;
-        if (std::isnan(c)) {
-            c = d = state[i];
-            continue;
-        }
-        if (state[i] > c)
-            c = state[i];
-        if (state[i] < d)
-            d = state[i];
-    }
-    for (int i = 0; i < n; ++i)
-        out[i] = state[i];
-    const double b = 100 / binWidth;
-    double e[101] = {0};
-    for (int k = 0; k <= 100; ++k) {
-        e[k] = (c - d) / b * k + d;
-        if (e[k] >= c)
-            break;
-    }
-    const int bins = int(b);
-    std::vector<double> h(bins, 0);
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < bins; ++j)
-            if (e[j] <= state[i] && state[i] < e[j + 1])
-                h[j] += 1;
-    for (int i = 0; i < n; ++i)
-        if (state[i] == c)
-            h[bins - 1] += 1;
-    std::vector<double> p(bins);
-    double sum = 0;
-    for (int j = 0; j < bins; ++j) {
-        p[j] = h[j] / n;
-        p[j] = std::max(p[j], plateau / 100);
-        sum += p[j];
-    }
-    for (int j = 0; j < bins; ++j)
-        p[j] = std::floor(p[j] / sum * 255);
-    std::vector<double> T(bins + 1, 0);
-    double cum = 0;
-    for (int j = 0; j < bins; ++j) {
-        cum += p[j];
-        T[j + 1] = cum;
-    }
-    if (T[bins] != 255)
-        T[bins] = 255;
-    for (int i = 0; i < n; ++i) {
-        const double x = state[i];
-        for (int j = 0; j < bins; ++j) {
-            if (e[j] <= x && x < e[j + 1])
-                out[i] = std::floor((x - e[j]) / (e[j + 1] - e[j]) * (T[j + 1] - T[j]) + T[j]);
-            else if (x == e[bins])
-                out[i] = 255;
-        }
-    }
-    for (int i = 0; i < n; ++i)
-        out[i] = std::round(std::min(std::max(state[i] - std::round(state[i]) + out[i], 0.0), 255.0));
-}
-
 void plainVamoRender(const quint16 *input, const float *temperatures, imageType_real_T *out,
                      irTempType_real_T *stats, const convertType_real_T &settings)
 {
@@ -106,7 +40,7 @@ void plainVamoRender(const quint16 *input, const float *temperatures, imageType_
         float plateau = 80 - 6 * span;
         plateau = std::min(std::max(plateau, 5.0f), 20.0f);
         std::vector<double> a(input, input + N), b(N);
-        plainVamoAgc(a.data(), a.data(), N, plateau, 10.0, b.data());
+        plainBlendedAgc(a.data(), a.data(), N, plateau, 10.0, b.data());
         for (int i = 0; i < N; ++i)
             out[i] = rgb(palette[int(b[i] / 255 * double(255 - 255 * U) + double(127.5f * U))]);
         return;

@@ -1,4 +1,6 @@
+#include "imageagcblended.h"
 #include "palettes.h"
+#include "plainrender.h"
 #include "plainvamorender.h"
 #include "syntheticframe.h"
 #include "vamorendering.h"
@@ -170,13 +172,13 @@ void TestVamoRendering::gainControlMatchesPlain()
     }
     std::vector<double> s1 = state, s2 = state, o1(N), o2(N);
     const bool alias = kind != 1;
-    imageAGCDouble(s1.data(), alias ? s1.data() : in.data(), N, plateau, 10.0, o1.data());
-    plainVamoAgc(s2.data(), alias ? s2.data() : in.data(), N, plateau, 10.0, o2.data());
-    QVERIFY(std::memcmp(o1.data(), o2.data(), N * sizeof(double)) == 0);
-    QVERIFY(std::memcmp(s1.data(), s2.data(), N * sizeof(double)) == 0);
+    // Over the model's frame: this library's gain control.
+    imageAGC(s1.data(), alias ? s1.data() : in.data(), plateau, 10.0, o1.data());
+    plainBlendedAgc(s2.data(), alias ? s2.data() : in.data(), N, plateau, 10.0, o2.data());
     for (int i = 0; i < N; ++i) {
         if (i == 5 && kind == 2)
-            continue;
+            continue; // not a number: the definition leaves its result open
+        QCOMPARE(o1[std::size_t(i)], o2[std::size_t(i)]);
         QVERIFY(o1[std::size_t(i)] >= 0.0 && o1[std::size_t(i)] <= 255.0);
         QCOMPARE(o1[std::size_t(i)], std::floor(o1[std::size_t(i)]));
     }

@@ -27,6 +27,7 @@ private slots:
     void sceneBelowMinus40ReportsItsMaximum();
     void readerFillsEveryFrame();
     void refusedFileChangesNothing();
+    void endsWithoutAWindow();
 };
 
 namespace {
@@ -249,6 +250,35 @@ void TestVamoThread::refusedFileChangesNothing()
     QCOMPARE(photo.size(), QSize(1, 1));
     QCOMPARE(thermal.size(), QSize(2, 2));
     QVERIFY(std::memcmp(ImageAnalysisThread::pixelWordFrame(), before.constData(), N * 4) == 0);
+}
+
+void TestVamoThread::endsWithoutAWindow()
+{
+    fillFrames();
+    ImageAnalysisThread thread;
+    QSignalSpy passes(&thread, &ImageAnalysisThread::updateMaxMinTemp);
+    QSignalSpy finished(&thread, &QThread::finished);
+
+    // With a window of this library open the loop goes on.
+    ImageAnalysisThread::windowOpened();
+    thread.clearStopFlag();
+    thread.start();
+    QTRY_VERIFY_WITH_TIMEOUT(passes.count() >= 2, 5000);
+    QVERIFY(thread.isRunning());
+
+    // The last window gone without telling the thread: at most one more pass.
+    ImageAnalysisThread::windowClosed();
+    const int before = passes.count();
+    QVERIFY(finished.wait(5000) || finished.count() == 1);
+    QVERIFY(passes.count() <= before + 1);
+    QVERIFY(thread.stopFlag());
+
+    // Started without any window: one pass, then it ends by itself.
+    passes.clear();
+    thread.clearStopFlag();
+    thread.start();
+    QVERIFY(thread.wait(5000));
+    QCOMPARE(passes.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestVamoThread)

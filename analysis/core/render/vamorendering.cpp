@@ -1,6 +1,8 @@
 #include "vamorendering.h"
 
+#include "imageagcblended.h"
 #include "imagetransformation.h"
+#include "modelprofile.h"
 #include "palettes.h"
 
 #include <algorithm>
@@ -10,9 +12,7 @@
 
 namespace {
 
-constexpr float FadeSpan = 7.0f;
 constexpr double BinWidth = 10.0;
-constexpr int MaxEdges = 101;
 
 constexpr imageType_real_T AboveBand = {240, 248, 240};
 constexpr imageType_real_T BelowBand = {0, 0, 0};
@@ -54,96 +54,10 @@ int fadedIndex(int band, float u)
     return std::clamp(int(mixed), 0, 255);
 }
 
-// The gain control of whole counts with one array as state and input, as a
-// table by count: the blend leaves whole numbers as they are, so every step
-// depends on the count alone, and the work grows with the count range rather
-// than with pixels × bins. Gives exactly what imageAGCDouble gives.
-struct CountTable
-{
-    int lowest = 0;
-    std::vector<double> value; // for the counts lowest .. highest
-};
-
-CountTable gainControlTable(const quint16 *counts, int n, double plateau, double binWidth)
-{
-    CountTable table;
-    if (n <= 0)
-        return table;
-    const auto range = std::minmax_element(counts, counts + n);
-    const int lowest = *range.first;
-    const int highest = *range.second;
-    std::vector<int> histogram(std::size_t(highest - lowest + 1), 0);
-    for (int i = 0; i < n; ++i)
-        ++histogram[std::size_t(counts[i] - lowest)];
-
-    const double c = highest;
-    const double d = lowest;
-    const double bins = 100.0 / binWidth;
-    double edges[MaxEdges] = {};
-    for (int k = 0; k < MaxEdges; ++k) {
-        edges[k] = (c - d) / bins * k + d;
-        if (edges[k] >= c)
-            break;
-    }
-    const int b = std::clamp(int(bins), 1, MaxEdges - 1);
-    // The bin of each count, -1 for none.
-    auto binOf = [&](double x) {
-        for (int j = 0; j < b; ++j) {
-            if (edges[j] <= x && x < edges[j + 1])
-                return j;
-        }
-        return -1;
-    };
-    std::vector<double> h(std::size_t(b), 0.0);
-    std::vector<int> binByCount(histogram.size(), -1);
-    for (std::size_t v = 0; v < histogram.size(); ++v) {
-        if (histogram[v] == 0)
-            continue;
-        binByCount[v] = binOf(double(lowest + int(v)));
-        if (binByCount[v] >= 0)
-            h[std::size_t(binByCount[v])] += histogram[v];
-    }
-    h[std::size_t(b - 1)] += histogram.back();
-
-    std::vector<double> p(static_cast<std::size_t>(b));
-    double sum = 0.0;
-    for (int j = 0; j < b; ++j) {
-        p[std::size_t(j)] = std::max(h[std::size_t(j)] / n, plateau / 100.0);
-        sum += p[std::size_t(j)];
-    }
-    for (int j = 0; j < b; ++j)
-        p[std::size_t(j)] = std::floor(p[std::size_t(j)] / sum * 255.0);
-    std::vector<double> t(std::size_t(b) + 1, 0.0);
-    double running = 0.0;
-    for (int j = 0; j < b; ++j) {
-        running += p[std::size_t(j)];
-        t[std::size_t(j) + 1] = running;
-    }
-    if (t[std::size_t(b)] != 255.0)
-        t[std::size_t(b)] = 255.0;
-
-    table.lowest = lowest;
-    table.value.resize(histogram.size());
-    for (std::size_t v = 0; v < histogram.size(); ++v) {
-        if (histogram[v] == 0)
-            continue; // no pixel looks it up
-        const double x = double(lowest + int(v));
-        double out = x;
-        const int j = binByCount[v];
-        if (j >= 0)
-            out = std::floor((x - edges[j]) / (edges[j + 1] - edges[j]) * (t[std::size_t(j) + 1] - t[std::size_t(j)])
-                             + t[std::size_t(j)]);
-        else if (x == edges[b])
-            out = 255.0;
-        table.value[v] = std::round(std::min(std::max(out, 0.0), 255.0));
-    }
-    return table;
-}
-
 void renderGainControl(const quint16 *input, int n, float span, float u, const quint16 *palette,
                        imageType_real_T *out)
 {
-    const CountTable table = gainControlTable(input, n, VamoRendering::plateau(span), BinWidth);
+    const AgcBlendedTable table = imageAGCBlendedCountTable(input, n, VamoRendering::plateau(span), BinWidth);
     const float scale = 255.0f - 255.0f * u;
     const float middle = 127.5f * u;
     std::vector<imageType_real_T> colour(table.value.size());
@@ -222,105 +136,6 @@ void renderBands(const quint16 *input, int n, const irTempType_real_T &s, const 
 
 } // namespace
 
-void imageAGCDouble(double *state, const double *in, int n, double plateau, double binWidth, double *out)
-{
-    // 1. Blend into the state; with one array as both, only the rounding acts.
-    std::vector<double> previous(state, state + n);
-    for (int i = 0; i < n; ++i)
-        state[i] = std::round(0.8 * in[i] + (1.0 - 0.8) * previous[std::size_t(i)]);
-
-    // 2. Extremes, not-a-number skipped; the first number seeds them.
-    double c = 0.0;
-    double d = 0.0;
-    bool seeded = false;
-    for (int i = 0; i < n; ++i) {
-        const double x = state[i];
-        if (std::isnan(x))
-            continue;
-        if (!seeded) {
-            c = d = x;
-            seeded = true;
-        } else {
-            c = std::max(c, x);
-            d = std::min(d, x);
-        }
-    }
-
-    // 3. The output starts as the state.
-    std::copy(state, state + n, out);
-
-    // 4. Edges, each stored before the test that ends the series.
-    const double bins = 100.0 / binWidth;
-    double edges[MaxEdges] = {};
-    for (int k = 0; k < MaxEdges; ++k) {
-        edges[k] = (c - d) / bins * k + d;
-        if (edges[k] >= c)
-            break;
-    }
-    const int b = std::clamp(int(bins), 1, MaxEdges - 1);
-
-    // 5. Histogram, the maximum counted into the last bin.
-    std::vector<double> h(std::size_t(b), 0.0);
-    for (int i = 0; i < n; ++i) {
-        const double x = state[i];
-        for (int j = 0; j < b; ++j) {
-            if (edges[j] <= x && x < edges[j + 1]) {
-                h[std::size_t(j)] += 1.0;
-                break;
-            }
-        }
-    }
-    double atMax = 0.0;
-    for (int i = 0; i < n; ++i) {
-        if (state[i] == c)
-            atMax += 1.0;
-    }
-    h[std::size_t(b - 1)] += atMax;
-
-    // 6. Shares with the plateau as their floor, in levels of 255.
-    std::vector<double> p(static_cast<std::size_t>(b));
-    double sum = 0.0;
-    for (int j = 0; j < b; ++j) {
-        p[std::size_t(j)] = std::max(h[std::size_t(j)] / n, plateau / 100.0);
-        sum += p[std::size_t(j)];
-    }
-    for (int j = 0; j < b; ++j)
-        p[std::size_t(j)] = std::floor(p[std::size_t(j)] / sum * 255.0);
-
-    // 7. The mapping table.
-    std::vector<double> t(std::size_t(b) + 1, 0.0);
-    double running = 0.0;
-    for (int j = 0; j < b; ++j) {
-        running += p[std::size_t(j)];
-        t[std::size_t(j) + 1] = running;
-    }
-    if (t[std::size_t(b)] != 255.0)
-        t[std::size_t(b)] = 255.0;
-
-    // 8. Interpolation inside the bin; the top edge itself is 255.
-    for (int i = 0; i < n; ++i) {
-        const double x = state[i];
-        for (int j = 0; j < b; ++j) {
-            if (edges[j] <= x && x < edges[j + 1]) {
-                out[i] = std::floor((x - edges[j]) / (edges[j + 1] - edges[j])
-                                            * (t[std::size_t(j) + 1] - t[std::size_t(j)])
-                                    + t[std::size_t(j)]);
-            } else if (x == edges[b]) {
-                out[i] = 255.0;
-            }
-        }
-    }
-
-    // 9. Clamp to 0 .. 255 and round.
-    for (int i = 0; i < n; ++i)
-        out[i] = std::round(std::min(std::max(state[i] - std::round(state[i]) + out[i], 0.0), 255.0));
-}
-
-void imageAGCVamo(double *state, const double *in, double plateau, double binWidth, double *out)
-{
-    imageAGCDouble(state, in, VamoRendering::Pixels, plateau, binWidth, out);
-}
-
 const quint16 *VamoRendering::paletteTable(int colorIndex)
 {
     switch (colorIndex) {
@@ -343,17 +158,13 @@ const quint16 *VamoRendering::paletteTable(int colorIndex)
 
 float VamoRendering::fade(float span)
 {
-    return span < FadeSpan ? (FadeSpan - span) / FadeSpan : 0.0f;
+    const float fadeSpan = modelProfile().render->fadeSpan;
+    return span < fadeSpan ? (fadeSpan - span) / fadeSpan : 0.0f;
 }
 
 double VamoRendering::plateau(float span)
 {
-    float value = 80.0f - 6.0f * span;
-    if (value > 20.0f)
-        value = 20.0f;
-    if (value < 5.0f)
-        value = 5.0f;
-    return double(value);
+    return ImageTransFormation::gainControlPlateau(span);
 }
 
 void VamoRendering::imageConversion(quint16 *input, float *temperatures, imageType_real_T *out,
