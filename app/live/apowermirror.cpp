@@ -1,0 +1,8 @@
+#include "apowermirror.h"
+
+ApowerMirror::ApowerMirror(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+ApowerMirror::~ApowerMirror() = default;
