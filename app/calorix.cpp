@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QEventLoop>
+#include <QLayout>
 #include <QLibraryInfo>
 #include <QPropertyAnimation>
 #include <QStandardPaths>
@@ -133,8 +134,11 @@ void Calorix::closeEvent(QCloseEvent *event)
     // stop before the application can quit.
     closeAnalysisLibraries();
 
-    // The layout's minimum would stop the window long before a strip.
+    // The layout's minimum would stop the window long before a strip. A zero
+    // minimum does not count as set, so the layout must also stop imposing
+    // its own the next time it is activated during the animation.
     setMinimumSize(0, 0);
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
     const QRect from = geometry();
     auto *shrink = new QPropertyAnimation(this, "geometry", this);
     shrink->setDuration(ClosingMs);
