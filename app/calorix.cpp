@@ -118,10 +118,14 @@ void Calorix::showTab(int index)
 
 void Calorix::forwardSettingsChange(qint8 code)
 {
-    // 3 (the picture folder) concerns the library page, not the analysis window.
     const quint8 unsignedCode = quint8(code);
-    if (unsignedCode <= 2)
+    if (unsignedCode <= 2) {
         emit loadConfigAnalysisSignals(unsignedCode);
+    } else if (unsignedCode == 3) {
+        // A new picture folder concerns the library page, not the analysis
+        // window: its PC folder buttons must name the new folder's folders.
+        QMetaObject::invokeMethod(ui->page_1, "on_pcUpData_clicked");
+    }
 }
 
 void Calorix::watchDevices()

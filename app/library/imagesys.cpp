@@ -11,3 +11,7 @@ void ImageSys::CurrentIndex(int index)
 {
     Q_UNUSED(index);
 }
+
+void ImageSys::on_pcUpData_clicked()
+{
+}
