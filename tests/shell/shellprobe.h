@@ -100,6 +100,26 @@ inline bool allStopped(const QList<QPointer<QThread>> &threads)
     return true;
 }
 
+// The settings file's group "setting" as the program reads it: stored texts
+// may be escaped or plain UTF-8.
+inline QStringList storedKeys()
+{
+    QSettings file(TestEnvironment::settingsFile(), QSettings::IniFormat);
+    file.setIniCodec("UTF-8");
+    file.beginGroup(QStringLiteral("setting"));
+    QStringList keys = file.childKeys();
+    keys.sort();
+    return keys;
+}
+
+inline QString storedSetting(const QString &key)
+{
+    QSettings file(TestEnvironment::settingsFile(), QSettings::IniFormat);
+    file.setIniCodec("UTF-8");
+    return file.value(QStringLiteral("setting/") + key).toString();
+}
+
+// Written escaped, which every reader understands.
 inline void writeSetting(const QString &key, const QString &value)
 {
     QDir().mkpath(QFileInfo(TestEnvironment::settingsFile()).absolutePath());

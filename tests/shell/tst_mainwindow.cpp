@@ -8,7 +8,6 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QPushButton>
-#include <QSettings>
 #include <QTest>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -75,17 +74,14 @@ void TestMainWindow::firstStart()
     const QString userFolder = documents + QStringLiteral("/Calorix/Users Files");
     QVERIFY(QFileInfo(userFolder).isDir());
 
-    QSettings file(TestEnvironment::settingsFile(), QSettings::IniFormat);
-    file.beginGroup(QStringLiteral("setting"));
-    QStringList keys = file.childKeys();
-    keys.sort();
-    QCOMPARE(keys, QStringList({"PDFPath", "UnitDistence", "UnitTemp", "folderPath", "language", "pdfExcel"}));
-    QCOMPARE(file.value("UnitTemp").toString(), QStringLiteral("℃"));
-    QCOMPARE(file.value("UnitDistence").toString(), QStringLiteral("m"));
-    QCOMPARE(file.value("pdfExcel").toString(), QStringLiteral("PDF 1"));
-    QCOMPARE(file.value("language").toString(), QStringLiteral("中文简体"));
-    QCOMPARE(file.value("folderPath").toString(), userFolder);
-    QCOMPARE(file.value("PDFPath").toString(), userFolder);
+    QCOMPARE(ShellProbe::storedKeys(),
+             QStringList({"PDFPath", "UnitDistence", "UnitTemp", "folderPath", "language", "pdfExcel"}));
+    QCOMPARE(ShellProbe::storedSetting("UnitTemp"), QStringLiteral("℃"));
+    QCOMPARE(ShellProbe::storedSetting("UnitDistence"), QStringLiteral("m"));
+    QCOMPARE(ShellProbe::storedSetting("pdfExcel"), QStringLiteral("PDF 1"));
+    QCOMPARE(ShellProbe::storedSetting("language"), QStringLiteral("中文简体"));
+    QCOMPARE(ShellProbe::storedSetting("folderPath"), userFolder);
+    QCOMPARE(ShellProbe::storedSetting("PDFPath"), userFolder);
 
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Calorix PC Software v1.1.7"));
     QCOMPARE(ShellProbe::stack(m_window.get())->currentIndex(), 0);

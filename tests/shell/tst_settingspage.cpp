@@ -11,7 +11,6 @@
 
 #include <QFile>
 #include <QPushButton>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -107,8 +106,7 @@ private:
     QPushButton *button(const QString &name) const { return m_page->findChild<QPushButton *>(name); }
     QString stored(const char *key) const
     {
-        QSettings file(TestEnvironment::settingsFile(), QSettings::IniFormat);
-        return file.value(QStringLiteral("setting/") + QLatin1String(key)).toString();
+        return ShellProbe::storedSetting(QLatin1String(key));
     }
     QStringList valueTexts() const
     {

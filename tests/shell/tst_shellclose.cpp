@@ -7,7 +7,6 @@
 
 #include <QElapsedTimer>
 #include <QPropertyAnimation>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -140,10 +139,8 @@ void TestShellClose::closeShrinksToStripAndQuits()
     QCOMPARE(watch->geometriesAtEnd.first(), QRect(before.right() - 199, before.top(), 200, 0));
     QVERIFY(elapsed >= 2 * 800);
 
-    QSettings file(TestEnvironment::settingsFile(), QSettings::IniFormat);
-    file.beginGroup(QStringLiteral("setting"));
-    QCOMPARE(file.childKeys().size(), 6);
-    QCOMPARE(file.value("language").toString(), QStringLiteral("中文简体"));
+    QCOMPARE(ShellProbe::storedKeys().size(), 6);
+    QCOMPARE(ShellProbe::storedSetting("language"), QStringLiteral("中文简体"));
 }
 
 void TestShellClose::openPictureStopsBeforeAnimation()
