@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -98,6 +99,7 @@ private slots:
     void cancelOrEmptyChangesNothing_data();
     void cancelOrEmptyChangesNothing();
     void withoutSettingsFileOnlyTextsChange();
+    void retranslatesOnLanguageChange();
     void unitChangeReachesOpenAnalysisWindow();
 
 private:
@@ -430,6 +432,26 @@ void TestSettingsPage::withoutSettingsFileOnlyTextsChange()
     QCOMPARE(button("tempUnitV")->text(), QStringLiteral("K"));
     QCOMPARE(announced.count(), 1);
     QVERIFY(!QFileInfo::exists(TestEnvironment::settingsFile()));
+}
+
+void TestSettingsPage::retranslatesOnLanguageChange()
+{
+    *CF::GRTE_language() = QStringLiteral("Russian");
+    makePage();
+    QCOMPARE(button("tempUnitN")->text(), QStringLiteral("温度单位"));
+
+    QTranslator russian;
+    QVERIFY(russian.load(QCoreApplication::applicationDirPath() + QStringLiteral("/irvotranslation/main/Main_ru.qm")));
+    QCoreApplication::installTranslator(&russian); // posts the language-change events
+
+    QTRY_COMPARE(button("tempUnitN")->text(), QStringLiteral("Единица температуры"));
+    QCOMPARE(button("folderPathN")->text(), QStringLiteral("Папка снимков"));
+    // The values come from the store again, not from the form's texts.
+    QCOMPARE(button("languageV")->text(), QStringLiteral("Русский"));
+    QCOMPARE(button("tempUnitV")->text(), QStringLiteral("℃"));
+    QCOMPARE(button("AboutV")->text(), QStringLiteral("Norvane"));
+    QCOMPARE(button("tempUnitN")->styleSheet(), settingNameStyleRu);
+    QCoreApplication::removeTranslator(&russian);
 }
 
 void TestSettingsPage::unitChangeReachesOpenAnalysisWindow()
