@@ -74,7 +74,7 @@ Setting::Setting(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui_Setting)
     , dialogs(std::make_unique<SettingDialogs>())
-    , desktop(std::make_unique<DesktopOpener>())
+    , desktop(std::make_unique<XdgDesktopOpener>())
 {
     ui->setupUi(this);
     connect(ui->AboutG, SIGNAL(buttonClicked(int)), this, SLOT(AboutGClickResponse(int)));
@@ -243,7 +243,8 @@ void Setting::softwareGClickResponse(int)
     const QString name = *CF::GRTE_language() == QLatin1String("Chinese") ? QStringLiteral("软件手册.pdf")
                                                                            : QStringLiteral("Software Manuals.pdf");
     // Beside the program, not wherever the program was started from.
-    desktop->openFile(QCoreApplication::applicationDirPath() + QLatin1Char('/') + name);
+    // A missing manual is the desktop's to report, as for any file it cannot open.
+    desktop->open(QCoreApplication::applicationDirPath() + QLatin1Char('/') + name);
 }
 
 void Setting::AboutGClickResponse(int)

@@ -60,7 +60,7 @@ class FakeDesktop : public DesktopOpener
 {
 public:
     QStringList opened;
-    bool openFile(const QString &path) override
+    bool open(const QString &path) override
     {
         opened << path;
         return true;
