@@ -38,7 +38,7 @@ private:
     Calorix *windowWithPicture();
 
     QTemporaryDir m_folder;
-    QString m_quen, m_brel, m_tovi;
+    QString m_quen, m_brel, m_dask, m_tovi;
     std::unique_ptr<Calorix> m_window;
 };
 
@@ -48,6 +48,7 @@ void TestDispatch::initTestCase()
     QVERIFY(m_folder.isValid());
     m_quen = writePicture("IrvoQuen", 320, 240);
     m_brel = writePicture("IrvoBrel", 256, 192);
+    m_dask = writePicture("IrvoDask", 256, 192);
     m_tovi = writePicture("IrvoTovi", 320, 240);
 }
 
@@ -99,6 +100,7 @@ void TestDispatch::picturesOfThreeModelsInTurn()
     } pictures[] = {
         {m_quen, "IrvoQuen", "libQuenLab.so"},
         {m_brel, "IrvoBrel", "libBrelLab.so"},
+        {m_dask, "IrvoDask", "libDaskLab.so"},
         {m_tovi, "IrvoTovi", "libToviLab.so"},
     };
 
