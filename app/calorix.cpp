@@ -2,13 +2,13 @@
 #include "ui_calorix.h"
 
 #include "cf.h"
+#include "languagefiles.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QEventLoop>
 #include <QLayout>
-#include <QLibraryInfo>
 #include <QPropertyAnimation>
 #include <QStandardPaths>
 #include <QTranslator>
@@ -20,29 +20,6 @@ const QString Version = QStringLiteral("1.1.7");
 // Closing shrinks the window into a strip this wide at its top-right corner.
 constexpr int ClosingStripWidth = 200;
 constexpr int ClosingMs = 800;
-
-struct Language
-{
-    const char *name;   // looked for in the language setting
-    const char *suffix; // of the program's translation file
-    const char *qt;     // of Qt's own translation file
-};
-
-// Tested in this order; no match means Chinese, the texts' source language.
-const Language Languages[] = {
-    {"English", "en", "en"}, {"German", "de", "de"}, {"French", "fr", "fr"},
-    {"Russian", "ru", "ru"}, {"Spanish", "es", "es"},
-};
-const Language Chinese = {"", "zh", "zh_CN"};
-
-const Language &languageOf(const QString &setting)
-{
-    for (const Language &language : Languages) {
-        if (setting.contains(QLatin1String(language.name)))
-            return language;
-    }
-    return Chinese;
-}
 
 } // namespace
 
@@ -92,19 +69,18 @@ int Calorix::runProgram()
 
 void Calorix::loadLanguage(QString language)
 {
-    const Language &chosen = languageOf(language);
+    const QString suffix = LanguageFiles::suffixOf(language);
 
     translator = new QTranslator(this);
-    translator->load(QCoreApplication::applicationDirPath() + QStringLiteral("/irvotranslation/main/Main_")
-                     + QLatin1String(chosen.suffix) + QStringLiteral(".qm"));
-    if (qstrcmp(chosen.name, "Russian") == 0)
+    translator->load(QCoreApplication::applicationDirPath() + QStringLiteral("/irvotranslation/main/Main_") + suffix
+                     + QStringLiteral(".qm"));
+    if (suffix == QLatin1String("ru"))
         QApplication::setFont(QFont(QStringLiteral("Arial")));
     QCoreApplication::installTranslator(translator);
 
     // Qt's own texts (dialog buttons, file dialogs) in the same language.
     auto *qtTexts = new QTranslator(this);
-    if (qtTexts->load(QStringLiteral("qtbase_") + QLatin1String(chosen.qt),
-                      QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+    if (LanguageFiles::loadQtTranslation(qtTexts, suffix))
         QCoreApplication::installTranslator(qtTexts);
     else
         delete qtTexts;
