@@ -1,10 +1,44 @@
 #pragma once
 
-#include <QString>
+#include "irvodeviceinfo.h"
+#include "picturelisting.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QMap>
+#include <QPixmap>
+#include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
-// The image library page: lists the pictures of the camera disks and the PC
-// folders and opens one for analysis on double-click.
+#include <functional>
+#include <memory>
+
+class QAction;
+class QButtonGroup;
+class QListWidgetItem;
+class QMenu;
+class QToolButton;
+class DesktopOpener;
+class FolderButton;
+class WaitingBox;
+
+namespace FileOperations {
+enum class ClashAnswer;
+}
+
+namespace Ui {
+class ImageSys;
+}
+
+// The picture library page: camera storage groups and PC folders on the left,
+// the thumbnail list of the chosen folder, the information panel of the picture
+// last clicked, and a tool bar of file operations. A double-click hands a
+// picture to the analysis library of its model through imageSysAnalysis.
+//
+// Listings, pages and folder rebuilds run on the GUI thread under a busy
+// overlay and keep processing events; a request that arrives while one of
+// them runs waits until it ends, and only the latest waiting one is run.
 class ImageSys : public QWidget
 {
     Q_OBJECT
@@ -13,15 +47,121 @@ public:
     explicit ImageSys(QWidget *parent = nullptr);
     ~ImageSys() override;
 
-public slots:
-    // The main window's tab changed to index (0 library .. 3 settings).
-    void CurrentIndex(int index);
+    // Lists the pictures of path: index below 1 all of them, 1 to 5 those of
+    // QR folder index of the current camera group, above 5 none. deviceType is
+    // "AllDevType" or one model text.
+    void loadImageList(const QString &path, qint8 index, const QString &deviceType);
+    // One folder button per subfolder of path, sorted by name.
+    void loadPcFolders(const QString &path);
+    // Greys out and disables the paste button, or makes it usable.
+    void setPasteEnabled(bool enabled);
 
-private slots:
-    // Rebuilds the PC folder buttons from the picture folder.
-    void on_pcUpData_clicked();
+    static bool isFileAt(const QString &path);
+    // Deletes a folder with what is in it; see FileOperations::removeFolder.
+    static bool removeFolder(QString path);
+    // How the current folder is shown in the desktop's file manager.
+    void setDesktopOpener(std::unique_ptr<DesktopOpener> opener);
 
 signals:
-    // A picture was chosen for analysis: its path and its model text.
     void imageSysAnalysis(QString path, QString deviceType);
+
+public slots:
+    void CurrentIndex(int num);
+    void folderInit_Quen(qint8 en, QString name);
+
+private slots:
+    void folderPC_message(QListWidgetItem *Wid);
+    QPixmap createImageWithOverlay(QString pathName, qint8 flag);
+    void on_valueChanged(int value);
+    void IrvoGroupClickResponse(int groupId, int btnId);
+    void buttonTabClickResponse(int id);
+    void on_FolderPC(QString n, qint8 i);
+    void on_pcUpData_clicked();
+    void on_DataBaseArea_customContextMenuRequested(QPoint pos);
+    void on_New_clicked();
+    void on_toolButton_open_clicked();
+    void on_toolButton_paste_clicked();
+    void on_toolButton_cut_clicked();
+    void on_toolButton_del_clicked();
+    void on_toolButton_rename_clicked();
+    void on_toolButton_all_clicked();
+    void on_toolButton_allcancel_clicked();
+    void on_toolButton_copy_clicked();
+    void on_usbUpData_clicked();
+    void on_listWidget_customContextMenuRequested(QPoint pos);
+    void on_openExplorerFile_clicked();
+    void on_listWidget_itemSelectionChanged();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    friend class ImageSysProbe;
+
+    void initImageSysConnections();
+    void initImageSysMenus();
+    void initPictureList();
+    void applyToolStyle(QToolButton *button, bool usable);
+    void setSelectionToolsUsable(bool usable);
+    void clearInfoPanel();
+    void openItem(QListWidgetItem *item);
+    void addPictureItem(int position);
+    void uncheckPcButtons();
+    FolderButton *pcButtonNamed(const QString &objectName) const;
+
+    // File operations.
+    void showCritical(const QString &title, const QString &text);
+    QStringList selectedPaths() const;
+    void relistCurrent(bool anyModel);
+    void keepSelection(qint8 mode, const QString &title);
+    FileOperations::ClashAnswer askClash();
+    void deletePcFolder(const QString &buttonName);
+    void renamePcFolder(const QString &buttonName);
+
+    // Busy overlay over the main window, for one listing or page.
+    WaitingBox *showBusy();
+    // Lets the event loop run when some tens of milliseconds have passed since
+    // it last did: keeps the busy picture turning without pausing per file.
+    void keepAlive();
+    // Queues request when a listing, a page or a folder rebuild is running
+    // (the latest queued request replaces an earlier one); false when nothing
+    // runs and the caller may go ahead.
+    bool deferWhileBusy(std::function<void()> request);
+    void beginOperation();
+    void endOperation();
+
+    Ui::ImageSys *ui;
+    int currentGroup = -1;
+    QStringList clipPaths;
+    qint8 clipMode = 0;
+    QString currentPath;
+    QString currentFolder;
+    qint8 folderIndex = -1;
+    QButtonGroup *pcButtonGroup = nullptr;
+    QString currentDevType;
+    QMenu *folderMenu = nullptr;
+    QMenu *listMenu = nullptr;
+    QHash<QString, QAction *> listActions;
+    bool pasteReady = false;
+    QMap<QString, IrvoDeviceInfo> deviceTable;
+    bool pcSource = false;
+
+    // Listing.
+    QList<PictureEntry> pictureList;
+    int loadedCount = 0;
+    QString currentName;
+
+    // Camera groups, entry g for group g of the folder tree.
+    QStringList groupPaths;
+    QStringList groupModels;
+    QList<QStringList> groupValues;
+    QStringList qrFolderNames;
+
+    std::unique_ptr<DesktopOpener> desktopOpener;
+
+    // Re-entry guard.
+    bool operationRunning = false;
+    std::function<void()> pendingRequest;
+    bool pageRequested = false;
+    QElapsedTimer sinceEventPass;
 };

@@ -9,6 +9,7 @@
 #include "shellprobe.h"
 #include "testenvironment.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -101,6 +102,7 @@ private slots:
     void withoutSettingsFileOnlyTextsChange();
     void retranslatesOnLanguageChange();
     void unitChangeReachesOpenAnalysisWindow();
+    void pictureFolderChangeRebuildsLibraryFolders();
 
 private:
     // A shown page on the store's current texts.
@@ -475,6 +477,29 @@ void TestSettingsPage::unitChangeReachesOpenAnalysisWindow()
     QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("tempUnitV")), Qt::LeftButton);
 
     QCOMPARE(analysis->property("unitSetting").toString(), QStringLiteral("K"));
+}
+
+void TestSettingsPage::pictureFolderChangeRebuildsLibraryFolders()
+{
+    QTemporaryDir first, second;
+    QVERIFY(QDir(first.path()).mkdir(QStringLiteral("one")));
+    QVERIFY(QDir(second.path()).mkdir(QStringLiteral("two")));
+    CF::SRTE_folderPath(first.path());
+
+    Calorix window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWidget *library = ShellProbe::page(&window, "page_1");
+    QTRY_VERIFY(library->findChild<QWidget *>(QStringLiteral("DataBaSeone")));
+
+    auto *page = qobject_cast<Setting *>(ShellProbe::page(&window, "page_4"));
+    auto dialogs = std::make_unique<FakeDialogs>();
+    dialogs->answer = second.path();
+    page->setDialogs(std::move(dialogs));
+    QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("folderPathV")), Qt::LeftButton);
+
+    QTRY_VERIFY(library->findChild<QWidget *>(QStringLiteral("DataBaSetwo")));
+    QTRY_VERIFY(!library->findChild<QWidget *>(QStringLiteral("DataBaSeone")));
 }
 
 QTEST_MAIN(TestSettingsPage)

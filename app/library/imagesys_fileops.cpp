@@ -1,0 +1,352 @@
+// File operations of the library page's tool bar and menus: the page's
+// clipboard (copy, cut, paste), delete and rename of pictures, the open
+// button, and new, delete and rename of PC folders.
+#include "imagesys.h"
+
+#include "cf.h"
+#include "desktopopener.h"
+#include "fileoperations.h"
+#include "folderbutton.h"
+#include "imagesysform.h"
+#include "irvofolderbtntree.h"
+
+#include <QButtonGroup>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+
+using FileOperations::NameStatus;
+
+namespace {
+
+// Title bar with a close button only.
+const Qt::WindowFlags closeOnly = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowCloseButtonHint;
+
+
+// One path per line, at most ten, so that the box stays on the screen.
+QString listed(const QStringList &names)
+{
+    QStringList lines = names.mid(0, 10);
+    if (names.size() > 10)
+        lines << QStringLiteral("…");
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString absoluteFolder(const QString &path)
+{
+    return path.isEmpty() ? QString() : QDir::cleanPath(QDir(path).absolutePath());
+}
+
+} // namespace
+
+bool ImageSys::removeFolder(QString path)
+{
+    return FileOperations::removeFolder(path);
+}
+
+void ImageSys::setDesktopOpener(std::unique_ptr<DesktopOpener> opener)
+{
+    desktopOpener = std::move(opener);
+}
+
+void ImageSys::showCritical(const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+QStringList ImageSys::selectedPaths() const
+{
+    QStringList paths;
+    const QList<QListWidgetItem *> items = ui->listWidget->selectedItems();
+    for (const QListWidgetItem *item : items)
+        paths << item->whatsThis();
+    return paths;
+}
+
+void ImageSys::relistCurrent(bool anyModel)
+{
+    loadImageList(currentPath, folderIndex,
+                  anyModel || pcSource ? PictureListing::allDevTypes : currentDevType);
+}
+
+void ImageSys::keepSelection(qint8 mode, const QString &title)
+{
+    if (ui->listWidget->count() == 0 || ui->listWidget->selectedItems().isEmpty())
+        return;
+    clipPaths = selectedPaths();
+    if (!clipPaths.last().isEmpty()) {
+        clipMode = mode;
+        setPasteEnabled(true);
+        pasteReady = true;
+    } else {
+        showCritical(title, tr("文件错误！"));
+    }
+}
+
+void ImageSys::on_toolButton_copy_clicked()
+{
+    keepSelection(1, tr("复制"));
+}
+
+void ImageSys::on_toolButton_cut_clicked()
+{
+    keepSelection(2, tr("剪切"));
+}
+
+FileOperations::ClashAnswer ImageSys::askClash()
+{
+    QMessageBox box(QMessageBox::Information, tr("粘贴提示"), tr("存在重名文件"), QMessageBox::NoButton, this);
+    // Action roles only: the box has no escape button, and a box closed all
+    // the same skips.
+    QPushButton *overwrite = box.addButton(tr("覆盖"), QMessageBox::ActionRole);
+    QPushButton *rename = box.addButton(tr("新建", "paste under a new name"), QMessageBox::ActionRole);
+    box.addButton(tr("跳过"), QMessageBox::ActionRole);
+    box.setDefaultButton(overwrite);
+    box.exec();
+    if (box.clickedButton() == overwrite)
+        return FileOperations::ClashAnswer::Overwrite;
+    if (box.clickedButton() == rename)
+        return FileOperations::ClashAnswer::NewName;
+    return FileOperations::ClashAnswer::Skip;
+}
+
+void ImageSys::on_toolButton_paste_clicked()
+{
+    if (currentPath.isEmpty()) {
+        showCritical(tr("粘贴"), tr("路径错误！"));
+        setPasteEnabled(false);
+        clipPaths.clear();
+        clipMode = 0;
+        return;
+    }
+    if (folderIndex >= 0) {
+        showCritical(tr("粘贴"), tr("分类文件夹无法粘贴！"));
+        setPasteEnabled(false);
+        clipPaths.clear();
+        clipMode = 0;
+        pasteReady = false;
+        return;
+    }
+    FileOperations::PastePlan plan = FileOperations::planPaste(clipPaths, currentPath);
+    if (!plan.clashes.isEmpty())
+        FileOperations::resolveClashes(plan, askClash(), currentPath);
+    QStringList failed;
+    for (const FileOperations::CopyPair &pair : qAsConst(plan.pairs)) {
+        if (!FileOperations::copyFile(pair, clipMode == 2))
+            failed << pair.source;
+    }
+    pasteReady = false;
+    setPasteEnabled(false);
+    clipPaths.clear();
+    clipMode = 0;
+    relistCurrent(true);
+    if (!failed.isEmpty())
+        showCritical(tr("粘贴"), tr("以下文件未能粘贴，原文件保留：\n%1").arg(listed(failed)));
+}
+
+void ImageSys::on_toolButton_del_clicked()
+{
+    if (ui->listWidget->count() == 0)
+        return;
+    QStringList failed;
+    const QStringList paths = selectedPaths();
+    for (const QString &path : paths) {
+        if (!QFile::remove(path))
+            failed << path;
+    }
+    clipPaths.clear();
+    clipMode = 0;
+    setPasteEnabled(false);
+    relistCurrent(false);
+    pasteReady = false;
+    if (!failed.isEmpty())
+        showCritical(tr("删除"), tr("以下文件未能删除：\n%1").arg(listed(failed)));
+}
+
+void ImageSys::on_toolButton_rename_clicked()
+{
+    if (ui->listWidget->count() == 0 || ui->listWidget->selectedItems().isEmpty())
+        return;
+    const QString oldPath = selectedPaths().first();
+    bool ok = false;
+    const QString typed = QInputDialog::getText(this, tr("重命名"), tr("请输入："), QLineEdit::Normal,
+                                                QFileInfo(oldPath).fileName(), &ok);
+    if (!ok)
+        return;
+    const FileOperations::NameResult result = FileOperations::renameFile(oldPath, typed);
+    switch (result.status) {
+    case NameStatus::Ignored:
+    case NameStatus::TooLong:
+        return;
+    case NameStatus::Invalid:
+        showCritical(tr("重命名"), tr("命名错误！"));
+        return;
+    case NameStatus::Exists:
+        showCritical(tr("重命名"), tr("命名已存在！"));
+        return;
+    case NameStatus::Accepted:
+        break;
+    }
+    const bool renamed = QFile::rename(oldPath, result.path);
+    relistCurrent(false);
+    if (!renamed)
+        showCritical(tr("重命名"), tr("未能重命名：%1").arg(oldPath));
+}
+
+void ImageSys::uncheckPcButtons()
+{
+    const QList<QAbstractButton *> buttons = pcButtonGroup->buttons();
+    for (QAbstractButton *button : buttons) {
+        button->setCheckable(false);
+        button->setChecked(false);
+    }
+    ui->DataBase->update();
+}
+
+void ImageSys::on_toolButton_open_clicked()
+{
+    const QString chosen = QFileDialog::getExistingDirectory(
+        this, tr("选择文件夹"), *CF::GRTE_folderPath() + QLatin1Char('/'),
+        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (chosen.isEmpty())
+        return;
+    currentPath = chosen + QLatin1Char('/');
+    currentFolder.clear();
+    folderIndex = -10;
+    pcSource = true;
+    ui->folderBtnTree->uncheckAll();
+    uncheckPcButtons();
+    loadImageList(currentPath, -10, PictureListing::allDevTypes);
+}
+
+void ImageSys::on_New_clicked()
+{
+    bool ok = false;
+    const QString typed = QInputDialog::getText(this, tr("新建文件夹"), tr("请输入："), QLineEdit::Normal,
+                                                QString(), &ok, closeOnly);
+    if (!ok)
+        return;
+    const FileOperations::NameResult result = FileOperations::folderName(*CF::GRTE_folderPath(), typed, false);
+    switch (result.status) {
+    case NameStatus::Ignored:
+        return;
+    case NameStatus::Invalid:
+        showCritical(tr("新建文件夹"), tr("命名错误！"));
+        return;
+    case NameStatus::TooLong:
+        showCritical(tr("新建文件夹"), tr("文件名太长！"));
+        return;
+    case NameStatus::Exists:
+        showCritical(tr("文件夹已存在"), tr("命名错误！"));
+        return;
+    case NameStatus::Accepted:
+        break;
+    }
+    const bool made = QDir().mkpath(result.path);
+    on_pcUpData_clicked();
+    if (!made)
+        showCritical(tr("新建文件夹"), tr("未能创建文件夹：%1").arg(result.path));
+}
+
+void ImageSys::on_FolderPC(QString n, qint8 i)
+{
+    switch (i) {
+    case 0:
+        on_New_clicked();
+        break;
+    case 1:
+        on_pcUpData_clicked();
+        break;
+    case 2:
+        deletePcFolder(n);
+        break;
+    case 3:
+        renamePcFolder(n);
+        break;
+    case 4:
+        on_openExplorerFile_clicked();
+        break;
+    default:
+        break;
+    }
+}
+
+void ImageSys::deletePcFolder(const QString &buttonName)
+{
+    FolderButton *button = pcButtonNamed(buttonName);
+    if (!button)
+        return;
+    const QString path = *CF::GRTE_folderPath() + QLatin1Char('/') + button->text() + QLatin1Char('/');
+    const bool wasShown = absoluteFolder(path) == absoluteFolder(currentPath);
+    const QString shown = currentPath;
+    const bool removed = removeFolder(path);
+    on_pcUpData_clicked();
+    if (!wasShown) {
+        currentPath = shown;
+        currentFolder.clear();
+        folderIndex = -10;
+        relistCurrent(false);
+    }
+    if (!removed)
+        showCritical(tr("删除"), tr("文件夹未能完全删除（可能含有隐藏文件）：%1").arg(path));
+}
+
+void ImageSys::renamePcFolder(const QString &buttonName)
+{
+    const QString oldName = buttonName.mid(8);
+    bool ok = false;
+    const QString typed = QInputDialog::getText(this, tr("重命名"), tr("请输入："), QLineEdit::Normal, oldName,
+                                                &ok, closeOnly);
+    if (!ok)
+        return;
+    const QString pictures = *CF::GRTE_folderPath();
+    const FileOperations::NameResult result = FileOperations::folderName(pictures, typed, true);
+    switch (result.status) {
+    case NameStatus::Ignored:
+        return;
+    case NameStatus::Invalid:
+        showCritical(tr("重命名"), tr("命名错误！"));
+        return;
+    case NameStatus::TooLong:
+        showCritical(tr("重命名"), tr("文件名太长！"));
+        return;
+    case NameStatus::Exists:
+        showCritical(tr("重命名"), tr("命名已存在！"));
+        return;
+    case NameStatus::Accepted:
+        break;
+    }
+    const QString oldPath = pictures + QLatin1Char('/') + oldName + QLatin1Char('/');
+    const bool wasShown = absoluteFolder(oldPath) == absoluteFolder(currentPath);
+    const bool renamed = QDir().rename(pictures + QLatin1Char('/') + oldName, pictures + QLatin1Char('/') + typed);
+    on_pcUpData_clicked();
+    // After a failed rename the folder keeps its old name, and is shown again
+    // under it when it was shown.
+    const QString shownName = renamed ? typed : oldName;
+    if (wasShown) {
+        if (FolderButton *button = pcButtonNamed(QStringLiteral("DataBaSe") + shownName)) {
+            button->setCheckable(true);
+            button->setChecked(true);
+        }
+        currentPath = pictures + QLatin1Char('/') + shownName + QLatin1Char('/');
+        currentFolder = shownName;
+        folderIndex = -10;
+        loadImageList(currentPath, -10, PictureListing::allDevTypes);
+    }
+    if (!renamed)
+        showCritical(tr("重命名"), tr("未能重命名：%1").arg(oldPath));
+}
+
+void ImageSys::on_openExplorerFile_clicked()
+{
+    if (currentPath.isEmpty())
+        return;
+    if (!desktopOpener || !desktopOpener->open(currentPath))
+        showCritical(tr("错误"), tr("由于找不到explorer.exe,无法执行打开文件夹所在位置功能。"));
+}

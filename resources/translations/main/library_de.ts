@@ -1,0 +1,211 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="zh_CN">
+<context>
+    <name>FolderButton</name>
+    <message>
+        <source>新建</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Speicherort öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSys</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>重新命名</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Alle wählen</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Keine wählen</translation>
+    </message>
+    <message>
+        <source>Calorix</source>
+        <translation>Calorix</translation>
+    </message>
+    <message>
+        <source>我的电脑</source>
+        <translation>Dieser PC</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>文件大小</source>
+        <translation>Dateigröße</translation>
+    </message>
+    <message>
+        <source>红外分辨率</source>
+        <translation>IR-Auflösung</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>修改时间</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>选择全部</source>
+        <translation>Alle wählen</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Speicherort öffnen</translation>
+    </message>
+    <message>
+        <source>文件错误！</source>
+        <translation>Dateifehler!</translation>
+    </message>
+    <message>
+        <source>路径错误！</source>
+        <translation>Kein Zielordner!</translation>
+    </message>
+    <message>
+        <source>分类文件夹无法粘贴！</source>
+        <translation>In Kameraordner kann nicht eingefügt werden!</translation>
+    </message>
+    <message>
+        <source>粘贴提示</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>存在重名文件</source>
+        <translation>Eine Datei dieses Namens existiert</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <comment>paste under a new name</comment>
+        <translation>Beide behalten</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>命名错误！</source>
+        <translation>Ungültiger Name!</translation>
+    </message>
+    <message>
+        <source>文件名太长！</source>
+        <translation>Name zu lang!</translation>
+    </message>
+    <message>
+        <source>命名已存在！</source>
+        <translation>Name existiert bereits!</translation>
+    </message>
+    <message>
+        <source>新建文件夹</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>文件夹已存在</source>
+        <translation>Ordner existiert</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>由于找不到explorer.exe,无法执行打开文件夹所在位置功能。</source>
+        <translation>Es konnte kein Dateimanager gestartet werden, um den Ordner anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>请输入：</source>
+        <translation>Eingabe:</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>以下文件未能粘贴，原文件保留：
+%1</source>
+        <translation>Diese Dateien konnten nicht eingefügt werden; die Originale bleiben erhalten:
+%1</translation>
+    </message>
+    <message>
+        <source>以下文件未能删除：
+%1</source>
+        <translation>Diese Dateien konnten nicht gelöscht werden:
+%1</translation>
+    </message>
+    <message>
+        <source>未能重命名：%1</source>
+        <translation>Umbenennen fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>未能创建文件夹：%1</source>
+        <translation>Ordner konnte nicht erstellt werden: %1</translation>
+    </message>
+    <message>
+        <source>文件夹未能完全删除（可能含有隐藏文件）：%1</source>
+        <translation>Der Ordner konnte nicht vollständig gelöscht werden (er enthält vielleicht versteckte Dateien): %1</translation>
+    </message>
+</context>
+</TS>

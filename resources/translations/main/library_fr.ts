@@ -1,0 +1,211 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="zh_CN">
+<context>
+    <name>FolderButton</name>
+    <message>
+        <source>新建</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Ouvrir l'emplacement</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSys</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>重新命名</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Tout choisir</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Calorix</source>
+        <translation>Calorix</translation>
+    </message>
+    <message>
+        <source>我的电脑</source>
+        <translation>Ce PC</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>文件大小</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>红外分辨率</source>
+        <translation>Résolution IR</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Prise le</translation>
+    </message>
+    <message>
+        <source>修改时间</source>
+        <translation>Modifié</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>选择全部</source>
+        <translation>Tout choisir</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Ouvrir l'emplacement</translation>
+    </message>
+    <message>
+        <source>文件错误！</source>
+        <translation>Erreur de fichier !</translation>
+    </message>
+    <message>
+        <source>路径错误！</source>
+        <translation>Aucun dossier cible !</translation>
+    </message>
+    <message>
+        <source>分类文件夹无法粘贴！</source>
+        <translation>Impossible de coller dans un dossier de caméra !</translation>
+    </message>
+    <message>
+        <source>粘贴提示</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>存在重名文件</source>
+        <translation>Un fichier du même nom existe</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <comment>paste under a new name</comment>
+        <translation>Garder les deux</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>命名错误！</source>
+        <translation>Nom non valide !</translation>
+    </message>
+    <message>
+        <source>文件名太长！</source>
+        <translation>Nom trop long !</translation>
+    </message>
+    <message>
+        <source>命名已存在！</source>
+        <translation>Ce nom existe déjà !</translation>
+    </message>
+    <message>
+        <source>新建文件夹</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>文件夹已存在</source>
+        <translation>Le dossier existe</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>由于找不到explorer.exe,无法执行打开文件夹所在位置功能。</source>
+        <translation>Aucun gestionnaire de fichiers n'a pu être lancé pour afficher le dossier.</translation>
+    </message>
+    <message>
+        <source>请输入：</source>
+        <translation>Saisir :</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>以下文件未能粘贴，原文件保留：
+%1</source>
+        <translation>Ces fichiers n'ont pas pu être collés ; les originaux sont conservés :
+%1</translation>
+    </message>
+    <message>
+        <source>以下文件未能删除：
+%1</source>
+        <translation>Ces fichiers n'ont pas pu être supprimés :
+%1</translation>
+    </message>
+    <message>
+        <source>未能重命名：%1</source>
+        <translation>Impossible de renommer : %1</translation>
+    </message>
+    <message>
+        <source>未能创建文件夹：%1</source>
+        <translation>Impossible de créer le dossier : %1</translation>
+    </message>
+    <message>
+        <source>文件夹未能完全删除（可能含有隐藏文件）：%1</source>
+        <translation>Le dossier n'a pas pu être entièrement supprimé (il contient peut-être des fichiers cachés) : %1</translation>
+    </message>
+</context>
+</TS>

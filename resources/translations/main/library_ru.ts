@@ -1,0 +1,211 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="zh_CN">
+<context>
+    <name>FolderButton</name>
+    <message>
+        <source>新建</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Открыть расположение</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSys</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>重新命名</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Снять выбор</translation>
+    </message>
+    <message>
+        <source>Calorix</source>
+        <translation>Calorix</translation>
+    </message>
+    <message>
+        <source>我的电脑</source>
+        <translation>Этот ПК</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>文件大小</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>红外分辨率</source>
+        <translation>ИК-разрешение</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Снято</translation>
+    </message>
+    <message>
+        <source>修改时间</source>
+        <translation>Изменено</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Заметка</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>选择全部</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Открыть расположение</translation>
+    </message>
+    <message>
+        <source>文件错误！</source>
+        <translation>Ошибка файла!</translation>
+    </message>
+    <message>
+        <source>路径错误！</source>
+        <translation>Нет папки для вставки!</translation>
+    </message>
+    <message>
+        <source>分类文件夹无法粘贴！</source>
+        <translation>Нельзя вставить в папку камеры!</translation>
+    </message>
+    <message>
+        <source>粘贴提示</source>
+        <translation>Вставка</translation>
+    </message>
+    <message>
+        <source>存在重名文件</source>
+        <translation>Файл с таким именем уже есть</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <comment>paste under a new name</comment>
+        <translation>Сохранить оба</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <source>命名错误！</source>
+        <translation>Недопустимое имя!</translation>
+    </message>
+    <message>
+        <source>文件名太长！</source>
+        <translation>Слишком длинное имя!</translation>
+    </message>
+    <message>
+        <source>命名已存在！</source>
+        <translation>Имя уже существует!</translation>
+    </message>
+    <message>
+        <source>新建文件夹</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>文件夹已存在</source>
+        <translation>Папка существует</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>由于找不到explorer.exe,无法执行打开文件夹所在位置功能。</source>
+        <translation>Не удалось запустить файловый менеджер, чтобы показать папку.</translation>
+    </message>
+    <message>
+        <source>请输入：</source>
+        <translation>Введите:</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Выбор папки</translation>
+    </message>
+    <message>
+        <source>以下文件未能粘贴，原文件保留：
+%1</source>
+        <translation>Эти файлы не удалось вставить; исходные файлы сохранены:
+%1</translation>
+    </message>
+    <message>
+        <source>以下文件未能删除：
+%1</source>
+        <translation>Эти файлы не удалось удалить:
+%1</translation>
+    </message>
+    <message>
+        <source>未能重命名：%1</source>
+        <translation>Не удалось переименовать: %1</translation>
+    </message>
+    <message>
+        <source>未能创建文件夹：%1</source>
+        <translation>Не удалось создать папку: %1</translation>
+    </message>
+    <message>
+        <source>文件夹未能完全删除（可能含有隐藏文件）：%1</source>
+        <translation>Папку не удалось удалить полностью (возможно, в ней есть скрытые файлы): %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,319 @@
+#include "fileoperations.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace FileOperations;
+
+Q_DECLARE_METATYPE(FileOperations::NameStatus)
+
+namespace {
+
+bool write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray read(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QStringList targetNames(const PastePlan &plan)
+{
+    QStringList names;
+    for (const CopyPair &pair : plan.pairs)
+        names << pair.target.mid(pair.target.lastIndexOf('/') + 1);
+    return names;
+}
+
+// Runs as an unprivileged user while it lives, so that folder permissions
+// hold even for a test run by root.
+class Unprivileged
+{
+public:
+    Unprivileged() : m_wasRoot(geteuid() == 0)
+    {
+        if (m_wasRoot)
+            m_dropped = setegid(65534) == 0 && seteuid(65534) == 0;
+    }
+    ~Unprivileged()
+    {
+        if (m_wasRoot) {
+            QVERIFY(seteuid(0) == 0);
+            QVERIFY(setegid(0) == 0);
+        }
+    }
+    bool effective() const { return !m_wasRoot || m_dropped; }
+
+private:
+    bool m_wasRoot;
+    bool m_dropped = false;
+};
+
+} // namespace
+
+class TestFileOperations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void fileNames_data();
+    void fileNames();
+    void folderNames_data();
+    void folderNames();
+    void pasteIntoOwnFolder();
+    void twoClashesOfOneName();
+    void overwriteThroughAnotherSpelling_data();
+    void overwriteThroughAnotherSpelling();
+    void overwriteReplacesOnlyWhenComplete();
+    void sameNameWithoutClashFailsTheSecond();
+    void moveIntoReadOnlyFolderKeepsSource();
+    void removeFolderStaysInside();
+    void removeFolderKeepsHiddenEntries();
+    void removeFolderEdges();
+
+private:
+    QScopedPointer<QTemporaryDir> dir;
+    QString root;
+};
+
+void TestFileOperations::init()
+{
+    dir.reset(new QTemporaryDir);
+    QVERIFY(dir->isValid());
+    root = dir->path();
+    QVERIFY(write(root + "/IMG_1.jpg", "one"));
+}
+
+void TestFileOperations::fileNames_data()
+{
+    QTest::addColumn<QString>("oldName");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<NameStatus>("status");
+    QTest::addColumn<QString>("newName");
+    QTest::newRow("own name") << "IMG_1.jpg" << "IMG_1.jpg" << NameStatus::Exists << "IMG_1.jpg";
+    QTest::newRow("own name without extension") << "IMG_1.jpg" << "IMG_1" << NameStatus::Exists << "IMG_1.jpg";
+    QTest::newRow("blank") << "IMG_1.jpg" << "a b" << NameStatus::Invalid << "";
+    QTest::newRow("slash") << "IMG_1.jpg" << "a/b" << NameStatus::Invalid << "";
+    QTest::newRow("backslash") << "IMG_1.jpg" << "a\\b" << NameStatus::Invalid << "";
+    QTest::newRow("colon") << "IMG_1.jpg" << "a:b" << NameStatus::Invalid << "";
+    QTest::newRow("star") << "IMG_1.jpg" << "a*" << NameStatus::Invalid << "";
+    QTest::newRow("empty") << "IMG_1.jpg" << "" << NameStatus::Ignored << "";
+    QTest::newRow("extension added") << "IMG_1.jpg" << "new" << NameStatus::Accepted << "new.jpg";
+    QTest::newRow("bmp keeps bmp") << "v.bmp" << "new" << NameStatus::Accepted << "new.bmp";
+    QTest::newRow("capital extension refused") << "IMG_1.jpg" << "new.JPG" << NameStatus::Invalid << "";
+    QTest::newRow("taken whole") << "IMG_1.jpg" << "x.jpg.bak" << NameStatus::Accepted << "x.jpg.bak";
+    QTest::newRow("kind may change") << "IMG_1.jpg" << "y.bmp" << NameStatus::Accepted << "y.bmp";
+    QTest::newRow("other dot") << "IMG_1.jpg" << "a.b" << NameStatus::Invalid << "";
+    QTest::newRow("Chinese") << "IMG_1.jpg" << "泵站" << NameStatus::Accepted << "泵站.jpg";
+}
+
+void TestFileOperations::fileNames()
+{
+    QFETCH(QString, oldName);
+    QFETCH(QString, typed);
+    QFETCH(NameStatus, status);
+    QFETCH(QString, newName);
+    const NameResult result = renameFile(root + "/" + oldName, typed);
+    QCOMPARE(result.status, status);
+    if (!newName.isEmpty())
+        QCOMPARE(result.path, root + "/" + newName);
+}
+
+void TestFileOperations::folderNames_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("withSlash");
+    QTest::addColumn<NameStatus>("status");
+    QTest::newRow("40 characters") << QString(40, 'f') << false << NameStatus::Accepted;
+    QTest::newRow("41 characters") << QString(41, 'f') << false << NameStatus::TooLong;
+    QTest::newRow("dot") << "a.b" << false << NameStatus::Invalid;
+    QTest::newRow("blank") << "a b" << true << NameStatus::Invalid;
+    QTest::newRow("empty") << "" << true << NameStatus::Ignored;
+    QTest::newRow("folder exists") << "sub" << true << NameStatus::Exists;
+    QTest::newRow("a file of that name exists") << "plain" << false << NameStatus::Exists;
+    QTest::newRow("fresh, with slash") << "fresh" << true << NameStatus::Accepted;
+}
+
+void TestFileOperations::folderNames()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, withSlash);
+    QFETCH(NameStatus, status);
+    QVERIFY(QDir(root).mkdir("sub"));
+    QVERIFY(write(root + "/plain", "x"));
+    const NameResult result = folderName(root, typed, withSlash);
+    QCOMPARE(result.status, status);
+    if (status == NameStatus::Accepted)
+        QCOMPARE(result.path, root + "/" + typed + (withSlash ? "/" : ""));
+}
+
+void TestFileOperations::pasteIntoOwnFolder()
+{
+    const QString folder = root + "/";
+    const QStringList kept{root + "/IMG_1.jpg"};
+    for (const char *expected : {"IMG_1_N1.jpg", "IMG_1_N2.jpg"}) {
+        PastePlan plan = planPaste(kept, folder);
+        QVERIFY(plan.pairs.isEmpty());
+        QCOMPARE(plan.clashes, kept);
+        resolveClashes(plan, ClashAnswer::NewName, folder);
+        QCOMPARE(targetNames(plan), QStringList{expected});
+        QVERIFY(copyFile(plan.pairs.first(), false));
+        QCOMPARE(read(root + "/" + expected), QByteArray("one"));
+    }
+    PastePlan plan = planPaste(kept, folder);
+    resolveClashes(plan, ClashAnswer::Overwrite, folder);
+    QVERIFY(plan.pairs.isEmpty());
+    plan = planPaste(kept, folder);
+    resolveClashes(plan, ClashAnswer::Skip, folder);
+    QVERIFY(plan.pairs.isEmpty());
+}
+
+void TestFileOperations::twoClashesOfOneName()
+{
+    for (const char *f : {"A", "B", "C"})
+        QVERIFY(QDir(root).mkdir(f));
+    QVERIFY(write(root + "/A/x.jpg", "a"));
+    QVERIFY(write(root + "/B/x.jpg", "b"));
+    QVERIFY(write(root + "/C/x.jpg", "c"));
+    QVERIFY(write(root + "/A/y.jpg", "y"));
+    const QString c = root + "/C/";
+    PastePlan plan = planPaste({root + "/A/x.jpg", root + "/A/y.jpg", root + "/B/x.jpg"}, c);
+    QCOMPARE(targetNames(plan), QStringList{"y.jpg"});
+    resolveClashes(plan, ClashAnswer::NewName, c);
+    QCOMPARE(targetNames(plan), (QStringList{"y.jpg", "x_N1.jpg", "x_N2.jpg"}));
+    for (const CopyPair &pair : qAsConst(plan.pairs))
+        QVERIFY(copyFile(pair, false));
+    QCOMPARE(read(c + "x_N1.jpg"), QByteArray("a"));
+    QCOMPARE(read(c + "x_N2.jpg"), QByteArray("b"));
+    QCOMPARE(read(c + "x.jpg"), QByteArray("c"));
+}
+
+void TestFileOperations::overwriteThroughAnotherSpelling_data()
+{
+    QTest::addColumn<QString>("folderSpelling");
+    QTest::newRow("doubled slash") << "/A//";
+    QTest::newRow("symbolic link") << "/linkToA/";
+    QTest::newRow("dot segment") << "/A/./";
+}
+
+void TestFileOperations::overwriteThroughAnotherSpelling()
+{
+    QFETCH(QString, folderSpelling);
+    QVERIFY(QDir(root).mkdir("A"));
+    QVERIFY(write(root + "/A/x.jpg", "precious"));
+    QVERIFY(QFile::link(root + "/A", root + "/linkToA"));
+    const QString folder = root + folderSpelling;
+    PastePlan plan = planPaste({root + "/A/x.jpg"}, folder);
+    resolveClashes(plan, ClashAnswer::Overwrite, folder);
+    QVERIFY(plan.pairs.isEmpty());
+    // Even handed such a pair, the copy refuses rather than lose the file.
+    QVERIFY(!copyFile({root + "/A/x.jpg", folder + "x.jpg", true}, true));
+    QCOMPARE(read(root + "/A/x.jpg"), QByteArray("precious"));
+}
+
+void TestFileOperations::overwriteReplacesOnlyWhenComplete()
+{
+    QVERIFY(QDir(root).mkdir("B"));
+    QVERIFY(write(root + "/B/IMG_1.jpg", "old"));
+    PastePlan plan = planPaste({root + "/IMG_1.jpg"}, root + "/B/");
+    resolveClashes(plan, ClashAnswer::Overwrite, root + "/B/");
+    QCOMPARE(plan.pairs.size(), 1);
+    QVERIFY(plan.pairs.first().replace);
+    // A source that has gone leaves the target as it was.
+    QVERIFY(!copyFile({root + "/gone.jpg", root + "/B/IMG_1.jpg", true}, false));
+    QCOMPARE(read(root + "/B/IMG_1.jpg"), QByteArray("old"));
+    QVERIFY(copyFile(plan.pairs.first(), true));
+    QCOMPARE(read(root + "/B/IMG_1.jpg"), QByteArray("one"));
+    QVERIFY(!QFile::exists(root + "/IMG_1.jpg"));
+    QCOMPARE(QDir(root + "/B").entryList(QDir::Files | QDir::Hidden), QStringList{"IMG_1.jpg"});
+}
+
+void TestFileOperations::sameNameWithoutClashFailsTheSecond()
+{
+    for (const char *f : {"A", "B", "C"})
+        QVERIFY(QDir(root).mkdir(f));
+    QVERIFY(write(root + "/A/x.jpg", "a"));
+    QVERIFY(write(root + "/B/x.jpg", "b"));
+    const PastePlan plan = planPaste({root + "/A/x.jpg", root + "/B/x.jpg"}, root + "/C/");
+    QCOMPARE(targetNames(plan), (QStringList{"x.jpg", "x.jpg"}));
+    QVERIFY(copyFile(plan.pairs.at(0), true));
+    QVERIFY(!copyFile(plan.pairs.at(1), true));
+    QCOMPARE(read(root + "/C/x.jpg"), QByteArray("a"));
+    QCOMPARE(read(root + "/B/x.jpg"), QByteArray("b")); // the second source stays
+}
+
+void TestFileOperations::moveIntoReadOnlyFolderKeepsSource()
+{
+    QVERIFY(QDir(root).mkdir("A"));
+    QVERIFY(QDir(root).mkdir("locked"));
+    QVERIFY(write(root + "/A/x.jpg", "x"));
+    QFile::setPermissions(root, QFileDevice::Permissions(0x7777));
+    QFile::setPermissions(root + "/A", QFileDevice::Permissions(0x7777));
+    QFile::setPermissions(root + "/A/x.jpg", QFileDevice::Permissions(0x6666));
+    QFile::setPermissions(root + "/locked", QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                | QFileDevice::ExeOther | QFileDevice::ReadGroup | QFileDevice::ExeGroup);
+    QVERIFY(QDir(root).mkdir("open"));
+    QFile::setPermissions(root + "/open", QFileDevice::Permissions(0x7777));
+    bool moved;
+    bool control;
+    {
+        Unprivileged user;
+        QVERIFY(user.effective());
+        // The same user can copy into a writable folder: only the lock fails.
+        control = copyFile({root + "/A/x.jpg", root + "/open/x.jpg", false}, false);
+        moved = copyFile({root + "/A/x.jpg", root + "/locked/x.jpg", false}, true);
+    }
+    QVERIFY(control);
+    QVERIFY(!moved);
+    QCOMPARE(read(root + "/A/x.jpg"), QByteArray("x"));
+    QVERIFY(!QFile::exists(root + "/locked/x.jpg"));
+}
+
+void TestFileOperations::removeFolderStaysInside()
+{
+    // pictures/only/{a.jpg, sub/b.jpg, link -> outside}; outside/sentinel.
+    const QString pictures = root + "/pictures";
+    QVERIFY(QDir().mkpath(pictures + "/only/sub"));
+    QVERIFY(QDir().mkpath(root + "/outside"));
+    QVERIFY(write(root + "/outside/sentinel", "keep"));
+    QVERIFY(write(pictures + "/only/a.jpg", "a"));
+    QVERIFY(write(pictures + "/only/sub/b.jpg", "b"));
+    QVERIFY(QFile::link(root + "/outside", pictures + "/only/link"));
+    QVERIFY(QFile::link(root + "/outside/sentinel", pictures + "/only/filelink"));
+    QVERIFY(removeFolder(pictures + "/only/"));
+    QVERIFY(!QFileInfo::exists(pictures + "/only"));
+    QCOMPARE(read(root + "/outside/sentinel"), QByteArray("keep"));
+    // The last folder gone, the picture folder stays.
+    QVERIFY(QFileInfo(pictures).isDir());
+}
+
+void TestFileOperations::removeFolderKeepsHiddenEntries()
+{
+    const QString folder = root + "/pictures/withHidden";
+    QVERIFY(QDir().mkpath(folder + "/.thumbs"));
+    QVERIFY(write(folder + "/.note", "n"));
+    QVERIFY(write(folder + "/a.jpg", "a"));
+    QVERIFY(!removeFolder(folder));
+    QVERIFY(!QFileInfo::exists(folder + "/a.jpg"));
+    QVERIFY(QFileInfo::exists(folder + "/.note"));
+    QVERIFY(QFileInfo(folder + "/.thumbs").isDir());
+}
+
+void TestFileOperations::removeFolderEdges()
+{
+    QVERIFY(!removeFolder(QString()));
+    QVERIFY(removeFolder(root + "/never"));
+    QVERIFY(QFileInfo(root).isDir());
+}
+
+QTEST_GUILESS_MAIN(TestFileOperations)
+#include "tst_fileoperations.moc"

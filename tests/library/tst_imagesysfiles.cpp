@@ -1,0 +1,500 @@
+#include "cf.h"
+#include "desktopopener.h"
+#include "dialogdriver.h"
+#include "folderbutton.h"
+#include "imagesys.h"
+#include "irvofolderbtntree.h"
+#include "picturefolder.h"
+#include "testenvironment.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QDir>
+#include <QListWidget>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <unistd.h>
+
+class ImageSysProbe
+{
+public:
+    static bool pasteReady(ImageSys *page) { return page->pasteReady; }
+    static QStringList clipPaths(ImageSys *page) { return page->clipPaths; }
+    static QString currentPath(ImageSys *page) { return page->currentPath; }
+    static void setCamera(ImageSys *page, const QString &path)
+    {
+        page->groupPaths = QStringList{path};
+        page->groupModels = QStringList{"IrvoQuen"};
+        page->groupValues = QList<QStringList>{{"V11", "V12", "V13", "V14", "V15"}};
+    }
+    static void folderAction(ImageSys *page, const QString &folder, qint8 action)
+    {
+        page->on_FolderPC("DataBaSe" + folder, action);
+    }
+};
+
+namespace {
+
+class FakeOpener : public DesktopOpener
+{
+public:
+    explicit FakeOpener(QStringList *calls, bool works) : calls(calls), works(works) {}
+    bool open(const QString &path) override
+    {
+        *calls << path;
+        return works;
+    }
+    QStringList *calls;
+    bool works;
+};
+
+const QByteArray head = PictureFolder::encodeJpeg(PictureFolder::thermalHead(32, 24));
+
+void writePicture(const QString &path, const QByteArray &model = "IrvoQuen", qint64 time = 1000)
+{
+    PictureFolder::Picture p;
+    p.model = model;
+    p.captureTime = time;
+    QVERIFY(PictureFolder::writeFile(path, PictureFolder::jpegPicture(p, head)));
+}
+
+QStringList files(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+// Runs as an unprivileged user while it lives, so that folder permissions
+// hold even for a test run by root.
+class Unprivileged
+{
+public:
+    Unprivileged() : m_wasRoot(geteuid() == 0)
+    {
+        if (m_wasRoot)
+            m_dropped = setegid(65534) == 0 && seteuid(65534) == 0;
+    }
+    ~Unprivileged()
+    {
+        if (m_wasRoot) {
+            QVERIFY(seteuid(0) == 0);
+            QVERIFY(setegid(0) == 0);
+        }
+    }
+    bool effective() const { return !m_wasRoot || m_dropped; }
+
+private:
+    bool m_wasRoot;
+    bool m_dropped = false;
+};
+
+void openToAll(const QString &path)
+{
+    QFile::setPermissions(path, QFileDevice::Permissions(0x7777));
+}
+
+} // namespace
+
+class TestImageSysFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void copyThenPasteIntoAnotherFolder();
+    void cutThenPaste();
+    void pasteIntoOwnFolder_data();
+    void pasteIntoOwnFolder();
+    void pasteRefusals();
+    void renamePicture_data();
+    void renamePicture();
+    void deletePictures();
+    void newFolder_data();
+    void newFolder();
+    void openButtonThenPaste();
+    void cutIntoReadOnlyFolderKeepsSources();
+    void deletePcFolders();
+    void deleteFolderWithHiddenEntryIsReported();
+    void renamePcFolderShown();
+    void openLocation();
+
+private:
+    void show(const QString &folder);
+    void selectAll();
+    QListWidget *list() { return page->findChild<QListWidget *>("listWidget"); }
+    QToolButton *tool(const char *name) { return page->findChild<QToolButton *>(name); }
+    FolderButton *pcButton(const QString &name) { return page->findChild<FolderButton *>("DataBaSe" + name); }
+    QStringList listed();
+
+    QString pictures;
+    ImageSys *page = nullptr;
+    QStringList openerCalls;
+};
+
+void TestImageSysFiles::init()
+{
+    TestEnvironment::useFreshHome();
+    pictures = TestEnvironment::documentsFolder() + "/Calorix/Users Files";
+    for (const char *f : {"A", "B"})
+        QVERIFY(QDir().mkpath(pictures + "/" + f));
+    writePicture(pictures + "/A/IMG_1.jpg", "IrvoQuen", 2000);
+    writePicture(pictures + "/A/IMG_2.jpg", "IrvoBrel", 1000);
+    *CF::GRTE_folderPath() = pictures;
+    *CF::GRTE_language() = QStringLiteral("中文简体");
+    page = new ImageSys;
+    openerCalls.clear();
+    page->setDesktopOpener(std::make_unique<FakeOpener>(&openerCalls, true));
+    page->resize(1280, 727);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+}
+
+void TestImageSysFiles::cleanup()
+{
+    delete page;
+    page = nullptr;
+}
+
+void TestImageSysFiles::show(const QString &folder)
+{
+    QTest::mouseClick(pcButton(folder), Qt::LeftButton);
+}
+
+void TestImageSysFiles::selectAll()
+{
+    QTest::mouseClick(tool("toolButton_all"), Qt::LeftButton);
+}
+
+QStringList TestImageSysFiles::listed()
+{
+    QStringList names;
+    for (int i = 0; i < list()->count(); ++i)
+        names << list()->item(i)->text();
+    return names;
+}
+
+void TestImageSysFiles::copyThenPasteIntoAnotherFolder()
+{
+    show("A");
+    selectAll();
+    QTest::mouseClick(tool("toolButton_copy"), Qt::LeftButton);
+    QCOMPARE(ImageSysProbe::clipPaths(page).size(), 2);
+    QVERIFY(tool("toolButton_paste")->isEnabled());
+    QVERIFY(ImageSysProbe::pasteReady(page));
+    show("B");
+    QTest::mouseClick(tool("toolButton_paste"), Qt::LeftButton);
+    QCOMPARE(files(pictures + "/B"), (QStringList{"IMG_1.jpg", "IMG_2.jpg"}));
+    QCOMPARE(files(pictures + "/A"), (QStringList{"IMG_1.jpg", "IMG_2.jpg"}));
+    QCOMPARE(listed(), (QStringList{"IMG_1.jpg", "IMG_2.jpg"}));
+    QVERIFY(!tool("toolButton_paste")->isEnabled());
+    QVERIFY(!ImageSysProbe::pasteReady(page));
+    QVERIFY(ImageSysProbe::clipPaths(page).isEmpty());
+}
+
+void TestImageSysFiles::cutThenPaste()
+{
+    show("A");
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(list()->item(1)).center());
+    QTest::mouseClick(tool("toolButton_cut"), Qt::LeftButton);
+    QCOMPARE(files(pictures + "/A").size(), 2); // nothing moves before the paste
+    show("B");
+    QTest::mouseClick(tool("toolButton_paste"), Qt::LeftButton);
+    QCOMPARE(files(pictures + "/A"), QStringList{"IMG_1.jpg"});
+    QCOMPARE(files(pictures + "/B"), QStringList{"IMG_2.jpg"});
+}
+
+void TestImageSysFiles::pasteIntoOwnFolder_data()
+{
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("new name twice") << QStringList{"新建", "新建"}
+                                    << QStringList{"IMG_1.jpg", "IMG_1_N1.jpg", "IMG_1_N2.jpg", "IMG_2.jpg"};
+    QTest::newRow("overwrite") << QStringList{"覆盖"} << QStringList{"IMG_1.jpg", "IMG_2.jpg"};
+    QTest::newRow("skip") << QStringList{"跳过"} << QStringList{"IMG_1.jpg", "IMG_2.jpg"};
+}
+
+void TestImageSysFiles::pasteIntoOwnFolder()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, expected);
+    show("A");
+    DialogDriver driver;
+    for (const QString &answer : answers) {
+        const QList<QListWidgetItem *> original = list()->findItems("IMG_1.jpg", Qt::MatchExactly);
+        QCOMPARE(original.size(), 1);
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(original.first()).center());
+        QCOMPARE(list()->selectedItems(), original);
+        QTest::mouseClick(tool("toolButton_copy"), Qt::LeftButton);
+        driver.expect(answer);
+        QTest::mouseClick(tool("toolButton_paste"), Qt::LeftButton);
+    }
+    QCOMPARE(files(pictures + "/A"), expected);
+    QCOMPARE(driver.seen.size(), answers.size());
+    const DialogDriver::Seen &question = driver.seen.first();
+    QCOMPARE(question.title, QStringLiteral("粘贴提示"));
+    QCOMPARE(question.text, QStringLiteral("存在重名文件"));
+    QCOMPARE(question.icon, int(QMessageBox::Information));
+    QCOMPARE(question.buttons, (QStringList{"覆盖", "新建", "跳过"}));
+}
+
+void TestImageSysFiles::pasteRefusals()
+{
+    DialogDriver driver;
+    // A camera group folder.
+    const QString camera = TestEnvironment::documentsFolder() + "/volume/DCIM";
+    QVERIFY(QDir().mkpath(camera));
+    writePicture(camera + "/cam.jpg");
+    show("A");
+    selectAll();
+    QTest::mouseClick(tool("toolButton_copy"), Qt::LeftButton);
+    ImageSysProbe::setCamera(page, camera);
+    auto *tree = page->findChild<IrvoFolderBtnTree *>("folderBtnTree");
+    tree->addGroup({"IrvoQuen(E:/)", {"ALL Photo"}});
+    tree->selectFirstButton(0);
+    QCOMPARE(listed(), QStringList{"cam.jpg"});
+    QTest::mouseClick(tool("toolButton_paste"), Qt::LeftButton);
+    QCOMPARE(driver.seen.size(), 1);
+    QCOMPARE(driver.seen.at(0).title, QStringLiteral("粘贴"));
+    QCOMPARE(driver.seen.at(0).text, QStringLiteral("分类文件夹无法粘贴！"));
+    QCOMPARE(driver.seen.at(0).icon, int(QMessageBox::Critical));
+    QCOMPARE(files(camera), QStringList{"cam.jpg"});
+    QVERIFY(ImageSysProbe::clipPaths(page).isEmpty());
+    QVERIFY(!ImageSysProbe::pasteReady(page));
+    QVERIFY(!tool("toolButton_paste")->isEnabled());
+
+    // No current folder after a refresh: the paste entry stays in the menu.
+    show("A");
+    selectAll();
+    QTest::mouseClick(tool("toolButton_copy"), Qt::LeftButton);
+    ImageSysProbe::folderAction(page, "A", 1);
+    QVERIFY(ImageSysProbe::currentPath(page).isEmpty());
+    QMetaObject::invokeMethod(page, "on_toolButton_paste_clicked");
+    QCOMPARE(driver.seen.size(), 2);
+    QCOMPARE(driver.seen.at(1).text, QStringLiteral("路径错误！"));
+    QVERIFY(ImageSysProbe::clipPaths(page).isEmpty());
+    QVERIFY(ImageSysProbe::pasteReady(page));
+    QVERIFY(!tool("toolButton_paste")->isEnabled());
+}
+
+void TestImageSysFiles::renamePicture_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("own name") << "IMG_1.jpg" << "命名已存在！" << QStringList{"IMG_1.jpg", "IMG_2.jpg"};
+    QTest::newRow("blank") << "a b" << "命名错误！" << QStringList{"IMG_1.jpg", "IMG_2.jpg"};
+    QTest::newRow("capitals") << "new.JPG" << "命名错误！" << QStringList{"IMG_1.jpg", "IMG_2.jpg"};
+    QTest::newRow("extension added") << "new" << "" << QStringList{"IMG_2.jpg", "new.jpg"};
+    QTest::newRow("taken whole") << "x.jpg.bak" << "" << QStringList{"IMG_2.jpg", "x.jpg.bak"};
+    QTest::newRow("cancelled") << "<cancel>" << "" << QStringList{"IMG_1.jpg", "IMG_2.jpg"};
+}
+
+void TestImageSysFiles::renamePicture()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QStringList, expected);
+    show("A");
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(list()->item(0)).center());
+    DialogDriver driver;
+    driver.expect(typed);
+    QTest::mouseClick(tool("toolButton_rename"), Qt::LeftButton);
+    QCOMPARE(files(pictures + "/A"), expected);
+    QVERIFY(!driver.seen.isEmpty());
+    QCOMPARE(driver.seen.at(0).kind, QStringLiteral("input"));
+    QCOMPARE(driver.seen.at(0).title, QStringLiteral("重命名"));
+    QCOMPARE(driver.seen.at(0).text, QStringLiteral("请输入："));
+    QCOMPARE(driver.seen.at(0).preset, QStringLiteral("IMG_1.jpg"));
+    if (message.isEmpty()) {
+        QCOMPARE(driver.seen.size(), 1);
+    } else {
+        QCOMPARE(driver.seen.size(), 2);
+        QCOMPARE(driver.seen.at(1).title, QStringLiteral("重命名"));
+        QCOMPARE(driver.seen.at(1).text, message);
+    }
+}
+
+void TestImageSysFiles::deletePictures()
+{
+    show("A");
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(list()->item(0)).center());
+    QTest::mouseClick(tool("toolButton_copy"), Qt::LeftButton);
+    QTest::mouseClick(tool("toolButton_del"), Qt::LeftButton);
+    QCOMPARE(files(pictures + "/A"), QStringList{"IMG_2.jpg"});
+    QCOMPARE(listed(), QStringList{"IMG_2.jpg"});
+    QVERIFY(ImageSysProbe::clipPaths(page).isEmpty());
+    QVERIFY(!tool("toolButton_paste")->isEnabled());
+    QVERIFY(!ImageSysProbe::pasteReady(page));
+}
+
+void TestImageSysFiles::newFolder_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("made");
+    QTest::newRow("40 characters") << QString(40, 'n') << "" << "" << true;
+    QTest::newRow("41 characters") << QString(41, 'n') << "新建文件夹" << "文件名太长！" << false;
+    QTest::newRow("a.b") << "a.b" << "新建文件夹" << "命名错误！" << false;
+    QTest::newRow("exists") << "A" << "文件夹已存在" << "命名错误！" << false;
+}
+
+void TestImageSysFiles::newFolder()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, title);
+    QFETCH(QString, message);
+    QFETCH(bool, made);
+    DialogDriver driver;
+    driver.expect(typed);
+    ImageSysProbe::folderAction(page, "A", 0);
+    QCOMPARE(driver.seen.at(0).title, QStringLiteral("新建文件夹"));
+    QCOMPARE(driver.seen.at(0).preset, QString());
+    if (made) {
+        QVERIFY(QFileInfo(pictures + "/" + typed).isDir());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(pcButton(typed));
+        QCOMPARE(page->findChildren<FolderButton *>(QRegularExpression("^DataBaSe")).size(), 3);
+    } else {
+        QCOMPARE(driver.seen.size(), 2);
+        QCOMPARE(driver.seen.at(1).title, title);
+        QCOMPARE(driver.seen.at(1).text, message);
+        QCOMPARE(QDir(pictures).entryList(QDir::Dirs | QDir::NoDotAndDotDot), (QStringList{"A", "B"}));
+    }
+}
+
+void TestImageSysFiles::openButtonThenPaste()
+{
+    const QString elsewhere = TestEnvironment::documentsFolder() + "/elsewhere";
+    QVERIFY(QDir().mkpath(elsewhere));
+    show("A");
+    selectAll();
+    QTest::mouseClick(tool("toolButton_copy"), Qt::LeftButton);
+    DialogDriver driver;
+    driver.expect(elsewhere);
+    QTest::mouseClick(tool("toolButton_open"), Qt::LeftButton);
+    QCOMPARE(driver.seen.at(0).kind, QStringLiteral("folder"));
+    QCOMPARE(driver.seen.at(0).title, QStringLiteral("选择文件夹"));
+    QCOMPARE(ImageSysProbe::currentPath(page), elsewhere + "/");
+    QVERIFY(!pcButton("A")->isChecked());
+    QCOMPARE(list()->count(), 0);
+    QTest::mouseClick(tool("toolButton_paste"), Qt::LeftButton);
+    QCOMPARE(files(elsewhere), (QStringList{"IMG_1.jpg", "IMG_2.jpg"}));
+    QCOMPARE(listed(), (QStringList{"IMG_1.jpg", "IMG_2.jpg"}));
+}
+
+void TestImageSysFiles::cutIntoReadOnlyFolderKeepsSources()
+{
+    QVERIFY(QDir().mkpath(pictures + "/locked"));
+    const QStringList open{TestEnvironment::documentsFolder(), TestEnvironment::documentsFolder() + "/Calorix",
+                           pictures, pictures + "/A"};
+    for (const QString &path : open)
+        openToAll(path);
+    for (const char *f : {"IMG_1.jpg", "IMG_2.jpg"})
+        QFile::setPermissions(pictures + "/A/" + f, QFileDevice::Permissions(0x6666));
+    QFile::setPermissions(pictures + "/locked", QFileDevice::Permissions(0x5555));
+    ImageSysProbe::folderAction(page, "A", 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    show("A");
+    selectAll();
+    QTest::mouseClick(tool("toolButton_cut"), Qt::LeftButton);
+    show("locked");
+    DialogDriver driver;
+    {
+        Unprivileged user;
+        QVERIFY(user.effective());
+        QTest::mouseClick(tool("toolButton_paste"), Qt::LeftButton);
+    }
+    QCOMPARE(files(pictures + "/A"), (QStringList{"IMG_1.jpg", "IMG_2.jpg"}));
+    QVERIFY(files(pictures + "/locked").isEmpty());
+    QCOMPARE(driver.seen.size(), 1);
+    QCOMPARE(driver.seen.at(0).title, QStringLiteral("粘贴"));
+    QVERIFY(driver.seen.at(0).text.contains("IMG_1.jpg"));
+    QVERIFY(driver.seen.at(0).text.contains("IMG_2.jpg"));
+}
+
+void TestImageSysFiles::deletePcFolders()
+{
+    const QString outside = TestEnvironment::documentsFolder() + "/outside";
+    QVERIFY(QDir().mkpath(outside));
+    QVERIFY(PictureFolder::writeFile(outside + "/sentinel", "keep"));
+    QVERIFY(QFile::link(outside, pictures + "/B/link"));
+    writePicture(pictures + "/B/b.jpg");
+    show("A");
+    // B is not the folder shown: A comes back after the deletion.
+    ImageSysProbe::folderAction(page, "B", 2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!QFileInfo::exists(pictures + "/B"));
+    QCOMPARE(files(outside), QStringList{"sentinel"});
+    QCOMPARE(ImageSysProbe::currentPath(page), pictures + "/A/");
+    QCOMPARE(listed(), (QStringList{"IMG_1.jpg", "IMG_2.jpg"}));
+    QVERIFY(!pcButton("B"));
+
+    // The last folder, shown: an empty page, and the picture folder stays.
+    ImageSysProbe::folderAction(page, "A", 2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!QFileInfo::exists(pictures + "/A"));
+    QVERIFY(QFileInfo(pictures).isDir());
+    QVERIFY(ImageSysProbe::currentPath(page).isEmpty());
+    QCOMPARE(list()->count(), 0);
+}
+
+void TestImageSysFiles::deleteFolderWithHiddenEntryIsReported()
+{
+    QVERIFY(PictureFolder::writeFile(pictures + "/B/.hidden", "h"));
+    writePicture(pictures + "/B/b.jpg");
+    DialogDriver driver;
+    ImageSysProbe::folderAction(page, "B", 2);
+    QCOMPARE(files(pictures + "/B"), QStringList{});
+    QVERIFY(QFileInfo::exists(pictures + "/B/.hidden"));
+    QCOMPARE(driver.seen.size(), 1);
+    QCOMPARE(driver.seen.at(0).title, QStringLiteral("删除"));
+    QVERIFY(driver.seen.at(0).text.contains(pictures + "/B/"));
+}
+
+void TestImageSysFiles::renamePcFolderShown()
+{
+    show("A");
+    DialogDriver driver;
+    driver.expect("Renamed");
+    ImageSysProbe::folderAction(page, "A", 3);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(driver.seen.at(0).preset, QStringLiteral("A"));
+    QVERIFY(QFileInfo(pictures + "/Renamed").isDir());
+    QVERIFY(pcButton("Renamed")->isChecked());
+    QCOMPARE(ImageSysProbe::currentPath(page), pictures + "/Renamed/");
+    QCOMPARE(listed(), (QStringList{"IMG_1.jpg", "IMG_2.jpg"}));
+
+    // Renaming a folder not shown leaves the page empty; to an existing name, refused.
+    driver.expect("Renamed");
+    ImageSysProbe::folderAction(page, "B", 3);
+    QCOMPARE(driver.seen.last().text, QStringLiteral("命名已存在！"));
+    driver.expect("C");
+    ImageSysProbe::folderAction(page, "B", 3);
+    QVERIFY(QFileInfo(pictures + "/C").isDir());
+    QVERIFY(ImageSysProbe::currentPath(page).isEmpty());
+    QCOMPARE(list()->count(), 0);
+}
+
+void TestImageSysFiles::openLocation()
+{
+    QMetaObject::invokeMethod(page, "on_openExplorerFile_clicked");
+    QVERIFY(openerCalls.isEmpty()); // no folder yet
+    show("A");
+    QMetaObject::invokeMethod(page, "on_openExplorerFile_clicked");
+    QCOMPARE(openerCalls, QStringList{pictures + "/A/"});
+    QCOMPARE(ImageSysProbe::currentPath(page), pictures + "/A/");
+
+    page->setDesktopOpener(std::make_unique<FakeOpener>(&openerCalls, false));
+    DialogDriver driver;
+    ImageSysProbe::folderAction(page, "A", 4);
+    QCOMPARE(driver.seen.size(), 1);
+    QCOMPARE(driver.seen.at(0).title, QStringLiteral("错误"));
+    QCOMPARE(driver.seen.at(0).text, QStringLiteral("由于找不到explorer.exe,无法执行打开文件夹所在位置功能。"));
+}
+
+QTEST_MAIN(TestImageSysFiles)
+#include "tst_imagesysfiles.moc"

@@ -1,0 +1,169 @@
+#include "cf.h"
+#include "picturefolder.h"
+#include "picturelisting.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QByteArray head = PictureFolder::encodeJpeg(PictureFolder::thermalHead(16, 12));
+
+struct Spec
+{
+    QString name;
+    QByteArray model;
+    qint64 time;
+    QByteArray qr;
+    int modifiedSecondsAgo;
+};
+
+// Writes the pictures and gives each the modification time asked for.
+void writeAll(const QString &folder, const QList<Spec> &specs)
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (const Spec &s : specs) {
+        PictureFolder::Picture p;
+        p.name = s.name;
+        p.model = s.model;
+        p.captureTime = s.time;
+        p.qrText = s.qr;
+        const QString path = folder + "/" + s.name;
+        const QByteArray bytes = s.name.endsWith(".bmp") ? PictureFolder::bmpPicture(p, PictureFolder::thermalHead(8, 6))
+                                                         : PictureFolder::jpegPicture(p, head);
+        QVERIFY(PictureFolder::writeFile(path, bytes));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(now.addSecs(-s.modifiedSecondsAgo), QFileDevice::FileModificationTime));
+    }
+}
+
+QStringList names(const QList<PictureEntry> &entries)
+{
+    QStringList out;
+    for (const PictureEntry &e : entries)
+        out << e.file.fileName();
+    return out;
+}
+
+} // namespace
+
+class TestPictureListing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newestCaptureFirstEqualTimesByModification();
+    void modelFilter_data();
+    void modelFilter();
+    void qrMatchIsExact();
+    void onlyPictureFilesWithAKind();
+    void tickedOncePerFile();
+};
+
+void TestPictureListing::newestCaptureFirstEqualTimesByModification()
+{
+    QTemporaryDir dir;
+    writeAll(dir.path(), {
+        {"old.jpg", "IrvoQuen", 1000, "", 50},
+        {"tie_modified_first.jpg", "IrvoQuen", 5000, "", 40},
+        {"tie_modified_last.jpg", "IrvoQuen", 5000, "", 10},
+        {"tie_same_time_b.jpg", "IrvoQuen", 5000, "", 30},
+        {"tie_same_time_a.jpg", "IrvoQuen", 5000, "", 30},
+        // BMP times are seconds: 6 s is newer than 5,000 ms.
+        {"vamo.bmp", "IrvoVamo", 6000, "", 60},
+    });
+    const auto list = PictureListing::listPictures(dir.path(), PictureListing::allDevTypes,
+                                                   CF::getIrvoDeviceInfo(), nullptr);
+    QCOMPARE(names(list), (QStringList{"vamo.bmp", "tie_modified_last.jpg", "tie_same_time_a.jpg",
+                                       "tie_same_time_b.jpg", "tie_modified_first.jpg", "old.jpg"}));
+    QCOMPARE(list.first().model, QStringLiteral("IrvoVamo"));
+}
+
+void TestPictureListing::modelFilter_data()
+{
+    QTest::addColumn<QString>("deviceType");
+    QTest::addColumn<QStringList>("expected");
+    // Folder: quen.jpg (IrvoQuen), brel.jpg (IrvoBrel), none.jpg (empty
+    // model), other.jpg (a model the table lacks).
+    QTest::newRow("camera group IrvoBrel") << "IrvoBrel" << QStringList{"brel.jpg"};
+    QTest::newRow("camera group IrvoQuen") << "IrvoQuen" << QStringList{"quen.jpg"};
+    QTest::newRow("PC folder") << "AllDevType" << QStringList{"quen.jpg", "brel.jpg"};
+    QTest::newRow("unknown model asked by name") << "IrvoXXX" << QStringList{"other.jpg"};
+    // A group whose model text was lost lists the pictures without one.
+    QTest::newRow("empty device type") << "" << QStringList{"none.jpg"};
+}
+
+void TestPictureListing::modelFilter()
+{
+    QFETCH(QString, deviceType);
+    QFETCH(QStringList, expected);
+    QTemporaryDir dir;
+    writeAll(dir.path(), {
+        {"quen.jpg", "IrvoQuen", 4000, "", 0},
+        {"brel.jpg", "IrvoBrel", 3000, "", 0},
+        {"none.jpg", "", 2000, "", 0},
+        {"other.jpg", "IrvoXXX", 1000, "", 0},
+    });
+    const auto list = PictureListing::listPictures(dir.path(), deviceType, CF::getIrvoDeviceInfo(), nullptr);
+    QCOMPARE(names(list), expected);
+}
+
+void TestPictureListing::qrMatchIsExact()
+{
+    QTemporaryDir dir;
+    writeAll(dir.path(), {
+        {"a.jpg", "IrvoQuen", 4000, "V11", 0},
+        {"b.jpg", "IrvoQuen", 3000, "V111", 0},
+        {"c.jpg", "IrvoQuen", 2000, "v11", 0},
+        {"d.jpg", "IrvoQuen", 1000, "", 0},
+        {"e.bmp", "IrvoVamo", 5000, "V11", 0},
+    });
+    const QString match = QStringLiteral("V11");
+    auto list = PictureListing::listPictures(dir.path(), "IrvoQuen", CF::getIrvoDeviceInfo(), &match);
+    QCOMPARE(names(list), QStringList{"a.jpg"});
+    list = PictureListing::listPictures(dir.path(), "AllDevType", CF::getIrvoDeviceInfo(), &match);
+    QCOMPARE(names(list), (QStringList{"e.bmp", "a.jpg"}));
+}
+
+void TestPictureListing::onlyPictureFilesWithAKind()
+{
+    QTemporaryDir dir;
+    writeAll(dir.path(), {
+        {"PIC.JPG", "IrvoQuen", 4000, "", 0},
+        {"kept.jpg", "IrvoQuen", 3000, "", 0},
+        {".hidden.jpg", "IrvoQuen", 2000, "", 0},
+        {"clip.avi", "IrvoQuen", 1000, "", 0},
+    });
+    QVERIFY(QDir(dir.path()).mkdir("folder.jpg"));
+    // The name filter finds the capitals; the kind test then drops them.
+    QStringList found;
+    const QFileInfoList candidates = PictureListing::candidateFiles(dir.path());
+    for (const QFileInfo &info : candidates)
+        found << info.fileName();
+    found.sort();
+    QCOMPARE(found, (QStringList{"PIC.JPG", "kept.jpg"}));
+    const auto list = PictureListing::listPictures(dir.path(), "AllDevType", CF::getIrvoDeviceInfo(), nullptr);
+    QCOMPARE(names(list), QStringList{"kept.jpg"});
+    QVERIFY(PictureListing::candidateFiles(dir.path() + "/missing").isEmpty());
+}
+
+void TestPictureListing::tickedOncePerFile()
+{
+    QTemporaryDir dir;
+    QCOMPARE(PictureFolder::writeFolder(dir.path(), 20).size(), 20);
+    int ticks = 0;
+    const auto list = PictureListing::listPictures(dir.path(), "AllDevType", CF::getIrvoDeviceInfo(), nullptr,
+                                                   [&] { ++ticks; });
+    QCOMPARE(list.size(), 20);
+    QCOMPARE(ticks, 20);
+    // Written one minute apart, pic_00000 the newest.
+    QCOMPARE(list.first().file.fileName(), QStringLiteral("pic_00000.jpg"));
+    QCOMPARE(list.last().file.fileName(), QStringLiteral("pic_00019.jpg"));
+}
+
+QTEST_GUILESS_MAIN(TestPictureListing)
+#include "tst_picturelisting.moc"

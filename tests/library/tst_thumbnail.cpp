@@ -1,0 +1,230 @@
+#include "matimage.h"
+#include "picturefolder.h"
+#include "thumbnail.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <opencv2/core.hpp>
+#include <opencv2/videoio.hpp>
+
+namespace {
+
+QImage flatHead(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+// A pixel inside the badge of each mark (speaker at the left, QR text beside
+// it, video sign in the middle) is dark; the white picture shows through
+// elsewhere.
+bool marked(const QImage &thumb, QPoint at)
+{
+    return qGray(thumb.pixel(at)) < 128;
+}
+
+const QPoint speakerSpot(4, 4);
+const QPoint qrSpot(30, 4);
+const QPoint videoSpot(70, 60);
+
+} // namespace
+
+class TestThumbnail : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void markPicturesResolveWithoutLeadingSlash();
+    void fittedSizes_data();
+    void fittedSizes();
+    void pictureMarks_data();
+    void pictureMarks();
+    void unreadableFiles();
+    void videoFirstFrameWithMarks();
+    void matConversion_data();
+    void matConversion();
+    void matSharedAndSwappedInPlace();
+
+private:
+    QTemporaryDir dir;
+};
+
+void TestThumbnail::initTestCase()
+{
+    QVERIFY(dir.isValid());
+}
+
+void TestThumbnail::markPicturesResolveWithoutLeadingSlash()
+{
+    for (const char *name : {":images/Album/speaker.png", ":images/Album/qrcode.png", ":images/Album/video.png"})
+        QVERIFY2(!QPixmap(QLatin1String(name)).isNull(), name);
+}
+
+void TestThumbnail::fittedSizes_data()
+{
+    QTest::addColumn<QSize>("head");
+    QTest::addColumn<QSize>("thumb");
+    QTest::newRow("4:3") << QSize(640, 480) << QSize(160, 120);
+    QTest::newRow("wide") << QSize(320, 180) << QSize(160, 90);
+    QTest::newRow("tall") << QSize(240, 320) << QSize(90, 120);
+    QTest::newRow("small, enlarged") << QSize(16, 12) << QSize(160, 120);
+}
+
+void TestThumbnail::fittedSizes()
+{
+    QFETCH(QSize, head);
+    QFETCH(QSize, thumb);
+    QCOMPARE(Thumbnail::fittedSize(head), thumb);
+    PictureFolder::Picture p;
+    p.model = "IrvoQuen";
+    const QString path = dir.filePath("fit.jpg");
+    QVERIFY(PictureFolder::writeFile(path, PictureFolder::jpegPicture(p, PictureFolder::encodeJpeg(flatHead(head.width(), head.height())))));
+    QCOMPARE(Thumbnail::create(path, 0).size(), thumb);
+}
+
+void TestThumbnail::pictureMarks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("qr");
+    QTest::addColumn<int>("voice");
+    QTest::addColumn<bool>("damagedN");
+    QTest::addColumn<bool>("speaker");
+    QTest::addColumn<bool>("qrMark");
+    QTest::newRow("jpeg, N = 0") << "a.jpg" << QByteArray() << 0 << false << false << false;
+    QTest::newRow("jpeg, voice note") << "a.jpg" << QByteArray() << 4000 << false << true << false;
+    QTest::newRow("jpeg, QR text") << "a.jpg" << QByteArray("V11") << 0 << false << false << true;
+    QTest::newRow("jpeg, both") << "a.jpg" << QByteArray("V11") << 4000 << false << true << true;
+    QTest::newRow("jpeg, damaged N") << "a.jpg" << QByteArray("V11") << 0 << true << false << false;
+    QTest::newRow("bmp, QR text at size - 2062") << "a.bmp" << QByteArray("V15") << 0 << false << false << true;
+    QTest::newRow("bmp, no QR text") << "a.bmp" << QByteArray() << 0 << false << false << false;
+}
+
+void TestThumbnail::pictureMarks()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, qr);
+    QFETCH(int, voice);
+    QFETCH(bool, damagedN);
+    QFETCH(bool, speaker);
+    QFETCH(bool, qrMark);
+
+    PictureFolder::Picture p;
+    p.model = "IrvoQuen";
+    p.qrText = qr;
+    p.voiceNoteBytes = voice;
+    QByteArray bytes = name.endsWith(".bmp") ? PictureFolder::bmpPicture(p, flatHead(320, 240))
+                                             : PictureFolder::jpegPicture(p, PictureFolder::encodeJpeg(flatHead(320, 240)));
+    if (damagedN)
+        bytes.replace(bytes.size() - 4, 4, QByteArray("\x7f\xff\xff\xf0", 4));
+    const QString path = dir.filePath(name);
+    QVERIFY(PictureFolder::writeFile(path, bytes));
+
+    const QImage thumb = Thumbnail::create(path, 0).toImage();
+    QCOMPARE(thumb.size(), QSize(160, 120));
+    QCOMPARE(marked(thumb, speakerSpot), speaker);
+    QCOMPARE(marked(thumb, qrSpot), qrMark);
+    QVERIFY(!marked(thumb, videoSpot));
+}
+
+void TestThumbnail::unreadableFiles()
+{
+    // Missing: the placeholder picture.
+    const QPixmap missing = Thumbnail::create(dir.filePath("gone.jpg"), 0);
+    QCOMPARE(missing.toImage(), QPixmap(":/images/im_tpqs.png").toImage());
+    // Opens but is no picture: an empty icon, and no crash on the marks.
+    const QString junk = dir.filePath("junk.jpg");
+    QVERIFY(PictureFolder::writeFile(junk, QByteArray(3000, '\x11')));
+    QVERIFY(Thumbnail::create(junk, 0).isNull());
+    QVERIFY(Thumbnail::create(junk, 2).isNull());
+    const QString empty = dir.filePath("empty.jpg");
+    QVERIFY(PictureFolder::writeFile(empty, QByteArray()));
+    QVERIFY(Thumbnail::create(empty, 0).isNull());
+}
+
+void TestThumbnail::videoFirstFrameWithMarks()
+{
+    const QString path = dir.filePath("clip.avi");
+    {
+        cv::VideoWriter writer(path.toStdString(), cv::CAP_OPENCV_MJPEG, cv::VideoWriter::fourcc('M', 'J', 'P', 'G'),
+                               10, cv::Size(320, 240));
+        QVERIFY(writer.isOpened());
+        for (int i = 0; i < 3; ++i)
+            writer.write(cv::Mat(240, 320, CV_8UC3, cv::Scalar(255, 255, 255)));
+    }
+    // A camera keeps a QR field in the last 2,058 bytes of its videos; the
+    // list reads it there whatever the container.
+    const auto writeTail = [&](const QByteArray &qr) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadWrite))
+            return false;
+        QByteArray tail(2058, '\0');
+        tail.replace(0, qr.size(), qr);
+        return file.seek(file.size() - (qr.isEmpty() ? 0 : 2058)) && file.write(tail) == tail.size();
+    };
+    QVERIFY(writeTail(QByteArray()));
+    QImage thumb = Thumbnail::create(path, 2).toImage();
+    QCOMPARE(thumb.size(), QSize(160, 120));
+    QVERIFY(marked(thumb, videoSpot));
+    QVERIFY(!marked(thumb, qrSpot));
+    QVERIFY(!marked(thumb, QPoint(150, 110)));
+
+    QVERIFY(writeTail("V12"));
+    thumb = Thumbnail::create(path, 2).toImage();
+    QVERIFY(marked(thumb, videoSpot));
+    QVERIFY(marked(thumb, qrSpot));
+}
+
+void TestThumbnail::matConversion_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("swap");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QRgb>("pixel");
+    // The matrix holds bytes 10, 20, 30(, 40) in every pixel.
+    QTest::newRow("grey") << CV_8UC1 << false << int(QImage::Format_Grayscale8) << qRgb(10, 10, 10);
+    QTest::newRow("bgr swapped") << CV_8UC3 << true << int(QImage::Format_RGB888) << qRgb(30, 20, 10);
+    QTest::newRow("rgb as is") << CV_8UC3 << false << int(QImage::Format_RGB888) << qRgb(10, 20, 30);
+    QTest::newRow("four channels") << CV_8UC4 << false << int(QImage::Format_ARGB32) << qRgba(30, 20, 10, 40);
+    QTest::newRow("16 bit") << CV_16UC1 << false << int(QImage::Format_Invalid) << QRgb(0);
+}
+
+void TestThumbnail::matConversion()
+{
+    QFETCH(int, type);
+    QFETCH(bool, swap);
+    QFETCH(int, format);
+    QFETCH(QRgb, pixel);
+    cv::Mat mat(3, 5, type, cv::Scalar(10, 20, 30, 40));
+    const QImage image = matToQImage(mat, true, swap);
+    QCOMPARE(int(image.format()), format);
+    if (format == QImage::Format_Invalid) {
+        QVERIFY(image.isNull());
+        return;
+    }
+    QCOMPARE(image.size(), QSize(5, 3));
+    QCOMPARE(image.pixel(4, 2), pixel);
+    QVERIFY(image.constBits() != mat.data);
+}
+
+void TestThumbnail::matSharedAndSwappedInPlace()
+{
+    cv::Mat mat(2, 2, CV_8UC3, cv::Scalar(10, 20, 30));
+    const QImage shared = matToQImage(mat, false, true);
+    QCOMPARE(shared.constBits(), static_cast<const uchar *>(mat.data));
+    QCOMPARE(mat.at<cv::Vec3b>(0, 0)[0], uchar(30)); // the matrix itself turned to RGB
+    QCOMPARE(shared.pixel(1, 1), qRgb(30, 20, 10));
+    // A matrix whose rows are padded: the row step is honoured.
+    cv::Mat wide(4, 8, CV_8UC1, cv::Scalar(0));
+    cv::Mat part = wide(cv::Rect(1, 1, 3, 2));
+    part.setTo(200);
+    const QImage view = matToQImage(part, true, false);
+    QCOMPARE(view.size(), QSize(3, 2));
+    QCOMPARE(qGray(view.pixel(2, 1)), 200);
+}
+
+QTEST_MAIN(TestThumbnail)
+#include "tst_thumbnail.moc"
