@@ -5,7 +5,7 @@ set -euo pipefail
 
 build_pkgs=(cmake g++ ninja-build pkg-config binutils
     qtbase5-dev libqt5charts5-dev qtmultimedia5-dev libqt5multimedia5-plugins
-    qttools5-dev qttools5-dev-tools
+    qttools5-dev qttools5-dev-tools qttranslations5-l10n
     libopencv-core-dev libopencv-imgproc-dev libopencv-videoio-dev libudev-dev
     libxcb1-dev
     fonts-wqy-microhei fonts-dejavu-core)

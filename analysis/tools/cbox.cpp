@@ -6,8 +6,8 @@
 #include <cmath>
 
 namespace {
-const char *const dimName = "color: rgb(255, 255, 255,60%);\nfont: 9pt bold;\nbackground-color: rgba(90, 90, 90,60%);";
-const char *const dimValue = "color: rgb(255, 255, 255,60%);\nfont: 9pt bold;\nbackground-color: rgba(90, 90, 90,30%);";
+const char *const dimName = "color: rgba(255, 255, 255, 60%);\nfont: 9pt bold;\nbackground-color: rgba(90, 90, 90,60%);";
+const char *const dimValue = "color: rgba(255, 255, 255, 60%);\nfont: 9pt bold;\nbackground-color: rgba(90, 90, 90,30%);";
 const char *const brightName = "color: rgb(255, 255, 255);\nfont: 9pt bold;\nbackground-color: rgba(180, 180, 180,60%);";
 const char *const brightValue = "color: rgb(255, 255, 255);\nfont: 9pt bold;\nbackground-color: rgba(180, 180, 180,30%);";
 

@@ -101,8 +101,10 @@ void CustomTempMenu::regainDiffTool(QString name)
 // A restored difference becomes an item once both of its tools are back (a
 // difference may name a tool of a later slot). Until the restore has ended,
 // one that waits holds back those after it, so the items keep their saved
-// order; then whatever still lacks a tool, pairs a point with an area tool
-// or repeats a pair is dropped.
+// order; then whatever still lacks a tool, names one tool twice or repeats a
+// pair is dropped. The picking rule is not applied: a camera stores pairs of
+// a point with an area tool, and dropping them would lose them at the next
+// save.
 void CustomTempMenu::settleRestoredDifferences(bool restoreEnded)
 {
     while (!m_pendingDiffs.isEmpty()) {
@@ -117,7 +119,7 @@ void CustomTempMenu::settleRestoredDifferences(bool restoreEnded)
         const bool full = compareList.size() >= DifferenceRules::MaxItems;
         if (f1 != 0 && f2 != 0) {
             m_pendingDiffs.removeFirst();
-            if (!repeated && !full && DifferenceRules::canPair(m_codes, f1, f2))
+            if (!repeated && !full && f1 != f2)
                 addDifference(name, ToolCode::boxType(m_codes.kindOf(f2)), f1, f2);
         } else if (restoreEnded || full) {
             m_pendingDiffs.removeFirst();

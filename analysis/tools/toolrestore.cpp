@@ -4,9 +4,24 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+
 namespace {
 constexpr int W = ReferenceGeometry::Width;
 constexpr int H = ReferenceGeometry::Height;
+
+// width() and height() of a QRect read from a file can overflow (a left edge
+// of INT_MIN with a right edge near INT_MAX): work in 64 bits and keep the
+// result within 0 .. limit.
+int widthWithin(const QRect &r, int limit)
+{
+    return int(std::clamp<qint64>(qint64(r.right()) - r.left() + 1, 0, limit));
+}
+
+int heightWithin(const QRect &r, int limit)
+{
+    return int(std::clamp<qint64>(qint64(r.bottom()) - r.top() + 1, 0, limit));
+}
 
 QRect insideFrame(int x, int y, int w, int h)
 {
@@ -18,33 +33,34 @@ QRect insideFrame(int x, int y, int w, int h)
 
 QRect ToolRestore::clipFrame(const QRect &r)
 {
-    return insideFrame(r.x(), r.y(), qMax(MinimumFrame, r.width()), qMax(MinimumFrame, r.height()));
+    return insideFrame(r.x(), r.y(), qMax(MinimumFrame, widthWithin(r, W)),
+                       qMax(MinimumFrame, heightWithin(r, H)));
 }
 
 QRect ToolRestore::clipDot(const QRect &r)
 {
-    if (r.width() < 1 || r.height() < 1)
+    const int w = widthWithin(r, W);
+    const int h = heightWithin(r, H);
+    if (w < 1 || h < 1)
         return insideFrame(r.x(), r.y(), 20, 20);
-    return insideFrame(r.x(), r.y(), r.width(), r.height());
+    return insideFrame(r.x(), r.y(), w, h);
 }
 
 QRect ToolRestore::clipLineEnds(const QRect &packed)
 {
     // Packed as left, top, width, height = x1, y1, x2, y2.
     return QRect(qBound(0, packed.x(), W - 1), qBound(0, packed.y(), H - 1),
-                 qBound(0, packed.width(), W - 1), qBound(0, packed.height(), H - 1));
+                 widthWithin(packed, W - 1), heightWithin(packed, H - 1));
 }
 
 QRect ToolRestore::clipNameLabel(const QRect &r)
 {
-    int w = r.width();
-    int h = r.height();
+    int w = widthWithin(r, W);
+    int h = heightWithin(r, H);
     if (w < 1 || h < 1) {
         w = 40;
         h = 20;
     }
-    w = qMin(w, W);
-    h = qMin(h, H);
     return QRect(qBound(1 - w, r.x(), W - 1), qBound(1 - h, r.y(), H - 1), w, h);
 }
 

@@ -7,6 +7,7 @@
 #include "imageanalysisthread.h"
 #include "imagepip.h"
 #include "irtemp.h"
+#include "languagefiles.h"
 #include "modelprofile.h"
 #include "picturefields.h"
 #include "picturelayout.h"
@@ -15,7 +16,6 @@
 #include "waitingbox.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -52,26 +52,15 @@ QString pictureModelText(QFile &file)
     return PictureFields::fieldText(field.constData(), field.size());
 }
 
-// Waits for a worker that has been told to stop. The event loop keeps running
-// meanwhile: the tool ticker hands its work to the GUI thread through a
-// blocking queued call and can only leave its loop once that call was served.
-bool waitForWorker(QThread *worker)
-{
-    QDeadlineTimer deadline(WorkerStopMs);
-    while (!worker->wait(20)) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    return true;
-}
-
-// Releases a worker that has been told to stop. One that does not end in time
-// is left to release itself when it does: deleting a running QThread aborts
-// the program.
+// Releases a worker that has been told to stop. Neither worker needs the GUI
+// thread to end (the ticker's wait for its pass is its own, cut short by
+// closeThread), so the wait runs no events: this also runs in the destructor,
+// where delivering posted events would reach a parent half destroyed. One
+// that does not end in time is left to release itself when it does: deleting
+// a running QThread aborts the program.
 void releaseWorker(QThread *worker)
 {
-    if (waitForWorker(worker)) {
+    if (worker->wait(WorkerStopMs)) {
         delete worker;
         return;
     }
@@ -101,6 +90,7 @@ ImageAnalysis::ImageAnalysis(QWidget *parent)
     std::copy(std::begin(profile.parallax), std::end(profile.parallax), parallax);
 
     translator = new QTranslator(this);
+    qtTranslator = new QTranslator(this);
     CF::SaveInfoINIT(this);
     changeLanguage(*CF::GRTE_language());
     ui->setupUi(this);
@@ -118,6 +108,8 @@ ImageAnalysis::ImageAnalysis(QWidget *parent)
 
     imagePIP = new ImagePIP(ui->MainWidget,
                             QRect(profile.pipFrame[0], profile.pipFrame[1], profile.pipFrame[2], profile.pipFrame[3]));
+    // Made without a parent; the window owns it and takes it along.
+    imagePIP->setParent(this);
     connect(this, SIGNAL(mousePipEvent(QEvent::Type,QPoint *,qint8 *)),
             imagePIP, SLOT(mainMouseEvent(QEvent::Type,QPoint *,qint8 *)));
     connect(imagePIP, &ImagePIP::SignalsPipPos, this, [this](QRect rect) { setPipBounds(rect); });
@@ -160,8 +152,13 @@ ImageAnalysis::~ImageAnalysis()
 {
     // Without a shutdown (the host page went first) the workers would keep
     // running under the main window and abort the program when that deletes them.
-    if (imageAnalysisThread) {
+    // Both are told to stop before either is waited for, so that they end
+    // side by side.
+    if (imageAnalysisThread)
         imageAnalysisThread->closeThread();
+    if (customTempMenu && customTempMenu->ticker)
+        customTempMenu->ticker->closeThread();
+    if (imageAnalysisThread) {
         releaseWorker(imageAnalysisThread);
         imageAnalysisThread = nullptr;
     }
@@ -189,27 +186,17 @@ QString ImageAnalysis::unitSetting() const
 
 void ImageAnalysis::changeLanguage(QString language)
 {
-    // A containment test, in this order: "xEnglish" still selects English.
-    static const struct
-    {
-        const char *word;
-        const char *suffix;
-    } languages[] = {
-        {"English", "en"}, {"German", "de"}, {"French", "fr"}, {"Russian", "ru"}, {"Spanish", "es"},
-    };
-    QString suffix = QStringLiteral("zh");
-    for (const auto &entry : languages) {
-        if (language.contains(QLatin1String(entry.word))) {
-            suffix = QLatin1String(entry.suffix);
-            break;
-        }
-    }
+    const QString suffix = LanguageFiles::suffixOf(language);
     const QString folder = QString::fromUtf8(modelProfile().translationFolder);
-    // Installing again would list the translator twice; without a file the
-    // texts stay in their Chinese source form.
+    // Installing again would list the translators twice; without a file the
+    // texts stay in their Chinese source form (Qt's own in English). Ours go
+    // in last, so they are searched first.
+    QCoreApplication::removeTranslator(qtTranslator);
     QCoreApplication::removeTranslator(translator);
+    LanguageFiles::loadQtTranslation(qtTranslator, suffix);
     translator->load(QCoreApplication::applicationDirPath() + QStringLiteral("/irvotranslation/") + folder
                      + QLatin1Char('/') + folder + QLatin1Char('_') + suffix + QStringLiteral(".qm"));
+    QCoreApplication::installTranslator(qtTranslator);
     QCoreApplication::installTranslator(translator);
     update();
 }

@@ -23,6 +23,7 @@ class Ui_ImageAnalysis;
 struct Custom;
 struct IrTemp;
 struct PictureEdit;
+struct PictureInfo;
 
 // The window in which one picture is analysed. It owns everything of that
 // picture's analysis (form, markers, tools, picture-in-picture frame and the
@@ -141,6 +142,8 @@ private:
     void releaseGrabs(QPoint point);
     // What the two picture writers store: the edit state collected from the children (imageanalysis_file.cpp).
     PictureEdit collectPictureEdit();
+    // Fills the information panel.
+    void showPictureInfo(const PictureInfo &info);
 
 public:
     // The number of entries of the parallax table.
@@ -149,6 +152,7 @@ public:
 private:
     Ui_ImageAnalysis *ui;
     QTranslator *translator;
+    QTranslator *qtTranslator; // Qt's own texts: standard buttons, file dialogs
     QList<Custom *> customList;        // tool rows, in listWidget_Cus order
     QList<Custom *> customDiffList;    // difference rows, in listWidget_Box order
     CentreMaxMin *centreMaxMin = nullptr;

@@ -1,5 +1,6 @@
 #include "imageanalysis.h"
 
+#include "cf.h"
 #include "customtempmenu.h"
 #include "displaygeometry.h"
 #include "funscale.h"
@@ -8,6 +9,8 @@
 #include "imagepip.h"
 #include "menuanalysis.h"
 #include "modelprofile.h"
+#include "pictureinfo.h"
+#include "pictureloader.h"
 #include "picturereader.h"
 #include "recordstate.h"
 #include "restoredimage.h"
@@ -46,67 +49,55 @@ QRect initialPipFrame()
 
 void ImageAnalysis::loadImageAnalysis(QString path)
 {
-    // A file the reader refuses is not opened at all: the window keeps the
-    // picture, the state and the information it showed.
+    // The file is read once. A file the reader refuses is not opened at all:
+    // the window keeps the picture, the state and the information it showed.
     PictureContent content;
     const PictureStatus readable = PictureReader::readFile(path, modelProfile().framePixels(), &content);
     if (!readable.ok()) {
         QMessageBox::critical(this, tr("图片读取"), readable.message(), QMessageBox::Ok);
         return;
     }
+    const LoadedPicture picture = LoadedPicture::from(content);
 
-    const QString previous = imagePath;
-    imagePath = path;
-    folderPC_message(path);
-
-    // Nothing of the previous picture may show under the new picture's
-    // information: forget its images, and let no frame rendered before the
-    // new frames were complete reach the screen.
-    shownImage = QImage();
-    thermalImage = QImage();
-    visibleCrop = QImage();
-    ui->Display->clear();
-
-    if (!imageAnalysisThread->loadImageAnalysis(path, &redackOffset, &visiblePhoto, &imageRedackState)) {
-        // Changed since it was checked: the reader took nothing of it, and the
-        // previous picture goes on.
-        imagePath = previous;
-        folderPC_message(previous);
-        QMessageBox::critical(this, tr("图片读取"), PictureStatus(PictureStatus::ReadFailed).message(),
-                              QMessageBox::Ok);
-        return;
-    }
-    // The reader starts the worker before the temperature frame follows the
-    // new base frame: stop it for that and start it again on consistent
-    // frames. What it queued before the stop still shows the previous
-    // picture: deliver it now rather than later, then forget it. Dropping the
-    // queued calls instead would also drop other queued calls to the window,
-    // such as Qt's deferred show of a window added to a page on screen.
+    // Frames, emissivity and state change while the worker is stopped, and it
+    // is started once, on consistent frames. What it queued before the stop
+    // still shows the previous picture: deliver it now rather than later, and
+    // forget it below. Dropping the queued calls instead would also drop
+    // other queued calls to the window, such as Qt's deferred show of a
+    // window added to a page on screen.
     imageAnalysisThread->closeThread();
     imageAnalysisThread->wait(WorkerPassMs);
-    emissivity = float(ui->emissivityV->value());
-    ImageAnalysisThread::applyEmissivity(emissivity);
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     QCoreApplication::sendPostedEvents(ui->funscale, QEvent::MetaCall);
+
+    imagePath = path;
+    // The emissivity box takes the file's value here; the temperature frame
+    // follows it.
+    showPictureInfo(PictureInfo::of(path, content));
+    emissivity = float(ui->emissivityV->value());
+    ImageAnalysisThread::setFrames(picture.raw.constData(), picture.base.constData(), emissivity);
+    imageAnalysisThread->setUnitCode(LoadedPicture::unitCode(*CF::GRTE_UnitTemp()));
+    visiblePhoto = picture.photo;
+    imageRedackState = picture.editState;
+    redackOffset = picture.editStateOffset;
+
+    // Nothing of the previous picture may show under the new picture's
+    // information.
     shownImage = QImage();
     thermalImage = QImage();
     visibleCrop = QImage();
     ui->Display->clear();
-    imageAnalysisThread->clearStopFlag();
-    imageAnalysisThread->start(QThread::InheritPriority);
 
     setStateMachine();
+
+    imageAnalysisThread->clearStopFlag();
+    imageAnalysisThread->start(QThread::InheritPriority);
 
     if (const auto fitted = DisplayGeometry::fitFourThree(ui->widget->size())) {
         ui->MainWidget->setGeometry(*fitted);
         ui->Display->setGeometry(QRect(QPoint(0, 0), fitted->size()));
         imagePIP->resDis(ui->MainWidget->geometry());
         customTempMenu->resDis(ui->MainWidget->geometry());
-    }
-
-    if (!shownImage.isNull()) {
-        ui->Display->setPixmap(QPixmap::fromImage(
-            shownImage.scaled(ui->Display->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     }
 
     // Makes the layout and the resize handling run once more, now that the

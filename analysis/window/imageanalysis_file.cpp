@@ -38,7 +38,11 @@ WaitingBox *showBusy()
 
 void ImageAnalysis::folderPC_message(QString path)
 {
-    const PictureInfo info = PictureInfo::read(path);
+    showPictureInfo(PictureInfo::read(path));
+}
+
+void ImageAnalysis::showPictureInfo(const PictureInfo &info)
+{
     ui->messName->setText(info.fileName);
     ui->messName->setToolTip(info.fileName);
     ui->messModificationTimeV->setText(info.modifiedTime);
@@ -61,8 +65,15 @@ void ImageAnalysis::coverageStateImageRedack()
     const PictureStatus status = PictureSaver::rewrite(imagePath, collectPictureEdit());
     busy->sleep(100);
     busy->close();
-    if (!status.ok())
+    if (!status.ok()) {
         QMessageBox::critical(this, tr("保存文件"), status.message(), QMessageBox::Ok);
+        return;
+    }
+    // The rest of the panel is what the window wrote.
+    const PictureInfo written = PictureInfo::ofFile(imagePath);
+    ui->messModificationTimeV->setText(written.modifiedTime);
+    if (written.opened)
+        ui->messFlieResizeV->setText(written.sizeText);
 }
 
 void ImageAnalysis::newStateImageRedack(QString path)
@@ -76,6 +87,14 @@ void ImageAnalysis::newStateImageRedack(QString path)
 
 PictureEdit ImageAnalysis::collectPictureEdit()
 {
+    // A pass on this thread, now: the display, the bar, the markers and the
+    // readouts then show the frames about to be stored. The last frame the
+    // worker delivered may be older than they are (rendered before an
+    // emissivity change, or none yet since the picture was opened, when the
+    // bar still holds the record read from the file).
+    if (imageAnalysisThread)
+        imageAnalysisThread->ImageAnalysisUpdate();
+
     // Tools and frame are collected in the 640 × 480 layout of the file.
     imagePIP->resDis(ReferenceArea);
     customTempMenu->resDis(ReferenceArea);

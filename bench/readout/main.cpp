@@ -8,7 +8,6 @@
 #include "fakewindow.h"
 #include "linegeometry.h"
 #include "toolreadout.h"
-#include "tooltests.h"
 
 #include <QApplication>
 
@@ -63,7 +62,6 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    ToolTests::quietStyleWarnings();
     const int passes = 2000;
     std::vector<float> frame = warmScene();
 

@@ -178,6 +178,74 @@
         <source>文件写入失败!</source>
         <translation>Die Datei konnte nicht geschrieben werden!</translation>
     </message>
+    <message>
+        <source>测试报告</source>
+        <translation>Prüfbericht</translation>
+    </message>
+    <message>
+        <source>文件名称:</source>
+        <translation>Dateiname:</translation>
+    </message>
+    <message>
+        <source>QRCode:</source>
+        <translation>QR-Code:</translation>
+    </message>
+    <message>
+        <source>公司名称:</source>
+        <translation>Firma:</translation>
+    </message>
+    <message>
+        <source>测试用户:</source>
+        <translation>Prüfer:</translation>
+    </message>
+    <message>
+        <source>拍摄时间:</source>
+        <translation>Aufnahme:</translation>
+    </message>
+    <message>
+        <source>导出时间:</source>
+        <translation>Exportiert:</translation>
+    </message>
+    <message>
+        <source>讯息</source>
+        <translation>Angabe</translation>
+    </message>
+    <message>
+        <source>详情</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>中心温</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissionsgrad</translation>
+    </message>
+    <message>
+        <source>分析对象</source>
+        <translation>Werkzeug</translation>
+    </message>
+    <message>
+        <source>对比对象</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>平均温</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Notiz</translation>
+    </message>
 </context>
 <context>
     <name>MenuAnalysis</name>

@@ -178,6 +178,74 @@
         <source>文件写入失败!</source>
         <translation>Writing the file failed!</translation>
     </message>
+    <message>
+        <source>测试报告</source>
+        <translation>Test Report</translation>
+    </message>
+    <message>
+        <source>文件名称:</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>QRCode:</source>
+        <translation>QR code:</translation>
+    </message>
+    <message>
+        <source>公司名称:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <source>测试用户:</source>
+        <translation>Tested by:</translation>
+    </message>
+    <message>
+        <source>拍摄时间:</source>
+        <translation>Captured:</translation>
+    </message>
+    <message>
+        <source>导出时间:</source>
+        <translation>Exported:</translation>
+    </message>
+    <message>
+        <source>讯息</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>详情</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>中心温</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissivity</translation>
+    </message>
+    <message>
+        <source>分析对象</source>
+        <translation>Tool</translation>
+    </message>
+    <message>
+        <source>对比对象</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>平均温</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Note</translation>
+    </message>
 </context>
 <context>
     <name>MenuAnalysis</name>

@@ -178,6 +178,74 @@
         <source>文件写入失败!</source>
         <translation>¡No se pudo escribir el archivo!</translation>
     </message>
+    <message>
+        <source>测试报告</source>
+        <translation>Informe de prueba</translation>
+    </message>
+    <message>
+        <source>文件名称:</source>
+        <translation>Archivo:</translation>
+    </message>
+    <message>
+        <source>QRCode:</source>
+        <translation>Código QR:</translation>
+    </message>
+    <message>
+        <source>公司名称:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>测试用户:</source>
+        <translation>Operador:</translation>
+    </message>
+    <message>
+        <source>拍摄时间:</source>
+        <translation>Captura:</translation>
+    </message>
+    <message>
+        <source>导出时间:</source>
+        <translation>Exportado:</translation>
+    </message>
+    <message>
+        <source>讯息</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>详情</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>中心温</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emisividad</translation>
+    </message>
+    <message>
+        <source>分析对象</source>
+        <translation>Herramienta</translation>
+    </message>
+    <message>
+        <source>对比对象</source>
+        <translation>Diferencia</translation>
+    </message>
+    <message>
+        <source>平均温</source>
+        <translation>Promedio</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Nota</translation>
+    </message>
 </context>
 <context>
     <name>MenuAnalysis</name>

@@ -178,6 +178,74 @@
         <source>文件写入失败!</source>
         <translation>Échec de l'écriture du fichier !</translation>
     </message>
+    <message>
+        <source>测试报告</source>
+        <translation>Rapport d'essai</translation>
+    </message>
+    <message>
+        <source>文件名称:</source>
+        <translation>Fichier :</translation>
+    </message>
+    <message>
+        <source>QRCode:</source>
+        <translation>Code QR :</translation>
+    </message>
+    <message>
+        <source>公司名称:</source>
+        <translation>Société :</translation>
+    </message>
+    <message>
+        <source>测试用户:</source>
+        <translation>Testeur :</translation>
+    </message>
+    <message>
+        <source>拍摄时间:</source>
+        <translation>Prise de vue :</translation>
+    </message>
+    <message>
+        <source>导出时间:</source>
+        <translation>Exporté le :</translation>
+    </message>
+    <message>
+        <source>讯息</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <source>详情</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>中心温</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Émissivité</translation>
+    </message>
+    <message>
+        <source>分析对象</source>
+        <translation>Outil</translation>
+    </message>
+    <message>
+        <source>对比对象</source>
+        <translation>Différence</translation>
+    </message>
+    <message>
+        <source>平均温</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Note</translation>
+    </message>
 </context>
 <context>
     <name>MenuAnalysis</name>

@@ -178,6 +178,74 @@
         <source>文件写入失败!</source>
         <translation>Не удалось записать файл!</translation>
     </message>
+    <message>
+        <source>测试报告</source>
+        <translation>Отчёт об испытании</translation>
+    </message>
+    <message>
+        <source>文件名称:</source>
+        <translation>Имя файла:</translation>
+    </message>
+    <message>
+        <source>QRCode:</source>
+        <translation>QR-код:</translation>
+    </message>
+    <message>
+        <source>公司名称:</source>
+        <translation>Компания:</translation>
+    </message>
+    <message>
+        <source>测试用户:</source>
+        <translation>Проверил:</translation>
+    </message>
+    <message>
+        <source>拍摄时间:</source>
+        <translation>Снято:</translation>
+    </message>
+    <message>
+        <source>导出时间:</source>
+        <translation>Экспорт:</translation>
+    </message>
+    <message>
+        <source>讯息</source>
+        <translation>Параметр</translation>
+    </message>
+    <message>
+        <source>详情</source>
+        <translation>Данные</translation>
+    </message>
+    <message>
+        <source>中心温</source>
+        <translation>Центр</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>Максимум</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>Минимум</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Излучение</translation>
+    </message>
+    <message>
+        <source>分析对象</source>
+        <translation>Инструмент</translation>
+    </message>
+    <message>
+        <source>对比对象</source>
+        <translation>Разность</translation>
+    </message>
+    <message>
+        <source>平均温</source>
+        <translation>Среднее</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Примечание</translation>
+    </message>
 </context>
 <context>
     <name>MenuAnalysis</name>

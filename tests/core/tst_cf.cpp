@@ -1,4 +1,5 @@
 #include "cf.h"
+#include "languagefiles.h"
 #include "testenvironment.h"
 
 #include <QDir>
@@ -6,6 +7,7 @@
 #include <QMainWindow>
 #include <QSettings>
 #include <QTest>
+#include <QTranslator>
 
 class TestCF : public QObject
 {
@@ -16,12 +18,16 @@ private slots:
     void firstStartWritesAllDefaults();
     void storedValueKeptAndMissingOnesAdded();
     void writersGoThroughOnlyToExistingFile();
+    void settingsTextsAreUtf8_data();
+    void settingsTextsAreUtf8();
     void toUnitCode_data();
     void toUnitCode();
     void toText_data();
     void toText();
     void unitCodeOfText_data();
     void unitCodeOfText();
+    void qtTranslationOfLanguage_data();
+    void qtTranslationOfLanguage();
     void mainWindowIsFirstQMainWindow();
     void deviceTable();
 };
@@ -46,6 +52,7 @@ void TestCF::firstStartWritesAllDefaults()
 
     QVERIFY(QFileInfo(TestEnvironment::settingsFile()).isFile());
     QSettings file(TestEnvironment::settingsFile(), QSettings::IniFormat);
+    file.setIniCodec("UTF-8");
     QCOMPARE(file.childGroups(), QStringList{"setting"});
     file.beginGroup("setting");
     QCOMPARE(file.childKeys().size(), 6);
@@ -59,6 +66,7 @@ void TestCF::storedValueKeptAndMissingOnesAdded()
     QDir().mkpath(QFileInfo(TestEnvironment::settingsFile()).absolutePath());
     {
         QSettings file(TestEnvironment::settingsFile(), QSettings::IniFormat);
+        file.setIniCodec("UTF-8");
         file.setValue("setting/UnitTemp", QStringLiteral("℉"));
     }
     CF::SaveInfoINIT(nullptr);
@@ -66,6 +74,8 @@ void TestCF::storedValueKeptAndMissingOnesAdded()
     QCOMPARE(*CF::GRTE_pdfExcel(), QStringLiteral("PDF 1"));
 
     QSettings file(TestEnvironment::settingsFile(), QSettings::IniFormat);
+
+    file.setIniCodec("UTF-8");
     file.beginGroup("setting");
     QCOMPARE(file.childKeys().size(), 6);
     QCOMPARE(file.value("UnitTemp").toString(), QStringLiteral("℉"));
@@ -79,6 +89,7 @@ void TestCF::writersGoThroughOnlyToExistingFile()
     QCOMPARE(*CF::GRTE_language(), QStringLiteral("Russian"));
     {
         QSettings file(TestEnvironment::settingsFile(), QSettings::IniFormat);
+        file.setIniCodec("UTF-8");
         QCOMPARE(file.value("setting/language").toString(), QStringLiteral("Russian"));
     }
 
@@ -86,6 +97,43 @@ void TestCF::writersGoThroughOnlyToExistingFile()
     CF::SRTE_UnitTemp(QStringLiteral("K"));
     QCOMPARE(*CF::GRTE_UnitTemp(), QStringLiteral("K"));
     QVERIFY(!QFileInfo::exists(TestEnvironment::settingsFile()));
+}
+
+void TestCF::settingsTextsAreUtf8_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    // Written by hand (or by another program) in UTF-8, and as Qt escapes it.
+    QTest::newRow("UTF-8") << QByteArray("[setting]\nUnitTemp=\xe2\x84\x83\nlanguage=\xe4\xb8\xad\xe6\x96\x87\xe7\xae\x80\xe4\xbd\x93\n");
+    QTest::newRow("escaped") << QByteArray("[setting]\nUnitTemp=\\x2103\nlanguage=\\x4e2d\\x6587\\x7b80\\x4f53\n");
+}
+
+// Read as Latin-1, a hand-written "℃" came back as "â" plus two control
+// characters: values showed "55.0â", the bar switched to Kelvin and the text
+// went back into the file garbled.
+void TestCF::settingsTextsAreUtf8()
+{
+    QFETCH(QByteArray, content);
+    QDir().mkpath(QFileInfo(TestEnvironment::settingsFile()).absolutePath());
+    {
+        QFile f(TestEnvironment::settingsFile());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    // The missing keys are added, so the file is written again.
+    CF::SaveInfoINIT(nullptr);
+    QCOMPARE(*CF::GRTE_UnitTemp(), QStringLiteral("℃"));
+    QCOMPARE(*CF::GRTE_language(), QStringLiteral("中文简体"));
+    QCOMPARE(int(CF::TempConversion_S2f(*CF::GRTE_UnitTemp())), 0);
+
+    QFile f(TestEnvironment::settingsFile());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray written = f.readAll();
+    QVERIFY2(!written.contains("\xc3\xa2"), written.constData());
+    QVERIFY2(written.contains("UnitTemp=\xe2\x84\x83\n") || written.contains("UnitTemp=\\x2103\n"),
+             written.constData());
+    CF::SaveInfoINIT(nullptr);
+    QCOMPARE(*CF::GRTE_UnitTemp(), QStringLiteral("℃"));
+    QCOMPARE(*CF::GRTE_language(), QStringLiteral("中文简体"));
 }
 
 void TestCF::toUnitCode_data()
@@ -152,6 +200,34 @@ void TestCF::unitCodeOfText()
     QFETCH(QString, unit);
     QFETCH(int, code);
     QCOMPARE(int(CF::TempConversion_S2f(unit)), code);
+}
+
+void TestCF::qtTranslationOfLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("yes"); // Qt's text of a standard button
+    QTest::newRow("Chinese") << "中文简体" << "zh" << "是(&Y)";
+    QTest::newRow("English") << "English" << "en" << "&Yes";
+    QTest::newRow("German") << "German" << "de" << "&Ja";
+    QTest::newRow("French") << "French" << "fr" << "&Oui";
+    QTest::newRow("Russian") << "Russian" << "ru" << "&Да";
+    QTest::newRow("Spanish") << "Spanish" << "es" << "&Sí";
+    QTest::newRow("contained") << "xGerman" << "de" << "&Ja";
+}
+
+// Qt's own texts for each language of the settings, from Qt's translations
+// folder (Debian's qttranslations5-l10n).
+void TestCF::qtTranslationOfLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, suffix);
+    QFETCH(QString, yes);
+    QCOMPARE(LanguageFiles::suffixOf(language), suffix);
+    QTranslator translator;
+    QVERIFY2(LanguageFiles::loadQtTranslation(&translator, suffix), qPrintable(LanguageFiles::qtTranslationFile(suffix)));
+    const QString translated = translator.translate("QPlatformTheme", "&Yes");
+    QCOMPARE(translated.isEmpty() ? QStringLiteral("&Yes") : translated, yes);
 }
 
 void TestCF::mainWindowIsFirstQMainWindow()

@@ -51,6 +51,7 @@ void TestSaveInfo::readInfo_storesDefaultOfMissingKey()
         QCOMPARE(info.readInfo("setting", "unittemp", "x"), QStringLiteral("x"));
     }
     QSettings check(path, QSettings::IniFormat);
+    check.setIniCodec("UTF-8");
     QCOMPARE(check.value("setting/UnitTemp").toString(), QStringLiteral("℃"));
     QCOMPARE(check.value("setting/language").toString(), QStringLiteral("English"));
 
@@ -66,6 +67,7 @@ void TestSaveInfo::readInfo_missingFileCreatesIt()
     info->delectTool(); // flushes at once
     QVERIFY(QFileInfo(path).isFile());
     QSettings check(path, QSettings::IniFormat);
+    check.setIniCodec("UTF-8");
     QCOMPARE(check.value("setting/UnitDistence").toString(), QStringLiteral("m"));
 }
 
@@ -86,6 +88,7 @@ void TestSaveInfo::writeInfo_onlyIntoExistingFile()
         info.writeInfo("setting", "pdfExcel");
     }
     QSettings check(path, QSettings::IniFormat);
+    check.setIniCodec("UTF-8");
     QCOMPARE(check.value("setting/UnitTemp").toString(), QStringLiteral("℉"));
     QVERIFY(check.contains("setting/pdfExcel"));
     QCOMPARE(check.value("setting/pdfExcel").toString(), QString());

@@ -5,8 +5,11 @@
 #include <QTextStream>
 
 // Writes test pictures for trying the program without a camera:
-//   calorix-devhost-fixture <picture.jpg>      one complete QuenLab picture
-//   calorix-devhost-fixture --samples <folder> a sample folder of all models
+//   calorix-devhost-fixture <picture.jpg> [QR text] [colour-scale mode 0-5]
+//       one complete QuenLab picture, optionally with another QR text and a
+//       saved colour-scale mode (5 manual)
+//   calorix-devhost-fixture --samples <folder>
+//       a sample folder of pictures of every model
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
@@ -19,12 +22,21 @@ int main(int argc, char *argv[])
         }
         return 0;
     }
-    if (args.size() != 2 || args.at(1).startsWith(QLatin1String("--"))) {
-        err << "usage: calorix-devhost-fixture <picture.jpg>\n"
+    bool modeOk = true;
+    const int mode = args.size() > 3 ? args.at(3).toInt(&modeOk) : -1;
+    if (args.size() < 2 || args.size() > 4 || !modeOk || mode > 5 || args.at(1).startsWith(QLatin1String("--"))) {
+        err << "usage: calorix-devhost-fixture <picture.jpg> [QR text] [colour-scale mode 0-5]\n"
                "       calorix-devhost-fixture --samples <folder>\n";
         return 2;
     }
-    if (!PictureFixture().writeTo(args.at(1))) {
+    PictureFixture fixture;
+    if (args.size() > 2)
+        fixture.qrText = args.at(2).toUtf8();
+    if (mode >= 0) {
+        fixture.editState.scaleMode = mode;
+        fixture.editState.colorScaleState.mode = qint8(mode);
+    }
+    if (!fixture.writeTo(args.at(1))) {
         err << "cannot write " << args.at(1) << "\n";
         return 1;
     }

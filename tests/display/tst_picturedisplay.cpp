@@ -3,13 +3,16 @@
 #include "imageanalysisthread.h"
 #include "menuanalysis.h"
 #include "picturefixture.h"
+#include "pictureinfo.h"
 #include "pictureloader.h"
 #include "picturereader.h"
 #include "testenvironment.h"
+#include "workerhold.h"
 
 #include <QAbstractButton>
 #include <QDateTime>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -17,8 +20,10 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "../window/modaldriver.h"
 
@@ -47,6 +52,9 @@ private slots:
     void withoutPhotoEveryModeShowsThermal();
     void secondPictureNeverShowsThePrevious();
     void refusedFileKeepsTheOpenPicture();
+    void saveStoresTheScaleOfTheSavedFrame_data();
+    void saveStoresTheScaleOfTheSavedFrame();
+    void saveRefreshesTheInformationPanel();
 
 private:
     ImageAnalysis *newWindow();
@@ -485,6 +493,13 @@ void TestPictureDisplay::damagedEditStateOpens()
     s.customTempMenuState.frame[0] = QRect(-1000000, 0, 2000000, 5);
     s.customTempMenuState.name[1] = QStringLiteral("xyz");
     s.customTempMenuState.difference[0] = QStringLiteral("R9-R9");
+    // A left edge of INT_MIN with a width word of 0xFFFFFFFF: its width does
+    // not fit an int.
+    const QRect overflowing(QPoint(std::numeric_limits<int>::min(), 0),
+                            QPoint(std::numeric_limits<int>::max() - 1, 99));
+    s.customTempMenuState.name[2] = QStringLiteral("R1");
+    s.customTempMenuState.frame[2] = overflowing;
+    s.customTempMenuState.nameLabel[2] = overflowing;
     const QString path = writeFixture(fixture, QStringLiteral("damaged.jpg"));
 
     ImageAnalysis *window = newWindow();
@@ -503,6 +518,9 @@ void TestPictureDisplay::damagedEditStateOpens()
     QCOMPARE(image.y, 2560);
     QVERIFY(image.distance >= 15.0f && image.distance <= 404.0f);
     QCOMPARE(image.fusionRatio, 0.0f);
+    const StateMachine::CustomTempMenuState tools = savedState(copy).customTempMenuState;
+    QCOMPARE(tools.name[0], QStringLiteral("R1"));
+    QVERIFY(QRect(0, 0, 640, 480).contains(tools.frame[0]));
 }
 
 void TestPictureDisplay::withoutPhotoEveryModeShowsThermal_data()
@@ -619,6 +637,82 @@ void TestPictureDisplay::refusedFileKeepsTheOpenPicture()
     // Saving still writes the open picture.
     click(window, "saveM");
     QCOMPARE(savedState(path).imageState.x, -12);
+}
+
+// The colour-scale ends a save stores belong to the frames it stores, also
+// when the worker has not delivered a frame of them yet: none since the
+// picture was opened (the bar still holds the record of the file, bottom
+// 20 ℃), or none since the emissivity changed.
+void TestPictureDisplay::saveStoresTheScaleOfTheSavedFrame_data()
+{
+    QTest::addColumn<bool>("openHeld");
+    QTest::addColumn<double>("emissivity");
+    QTest::newRow("before the first frame") << true << 0.95;
+    QTest::newRow("after an emissivity change") << false << 0.81;
+}
+
+void TestPictureDisplay::saveStoresTheScaleOfTheSavedFrame()
+{
+    QFETCH(bool, openHeld);
+    QFETCH(double, emissivity);
+    const QString path = writeFixture(displayFixture(), QStringLiteral("pump.jpg"));
+    ImageAnalysis *window = newWindow();
+    auto *worker = m_host->main()->findChild<ImageAnalysisThread *>();
+    QVERIFY(worker);
+    std::unique_ptr<WorkerHold> hold;
+    if (openHeld)
+        hold.reset(new WorkerHold(worker));
+    window->loadImageName(path);
+    window->loadImageAnalysis(path);
+    if (!openHeld) {
+        QVERIFY(waitForFrames(window, 1));
+        hold.reset(new WorkerHold(worker));
+    }
+    QTRY_VERIFY(hold->held());
+    // The bar's connection comes before the hold's, so the held pass has
+    // queued its range for the bar already: take it back, so that nothing of
+    // the pass reaches the window.
+    QCoreApplication::removePostedEvents(child<QWidget>(window, "funscale"), QEvent::MetaCall);
+    child<QDoubleSpinBox>(window, "emissivityV")->setValue(emissivity);
+    click(window, "saveM");
+    hold.reset();
+
+    const PictureContent saved = savedContent(path);
+    QCOMPARE(saved.trailer.emissivityText, QByteArray::number(emissivity));
+    QVERIFY(!saved.temperatures.isEmpty());
+    const auto range = std::minmax_element(saved.temperatures.begin(), saved.temperatures.end());
+    const StateMachine::ColorScaleState &scale = saved.editState.colorScaleState;
+    QCOMPARE(int(scale.mode), 2);
+    QCOMPARE(scale.scaleBottom, *range.first);
+    QCOMPARE(scale.scaleTop, *range.second);
+}
+
+// The size and modification time shown are those of the file as saved.
+void TestPictureDisplay::saveRefreshesTheInformationPanel()
+{
+    const QString path = writeFixture(displayFixture(), QStringLiteral("pump.jpg"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)), QFileDevice::FileModificationTime));
+    }
+    ImageAnalysis *window = newWindow();
+    window->loadImageName(path);
+    window->loadImageAnalysis(path);
+    QCOMPARE(child<QLabel>(window, "messModificationTimeV")->text(), QStringLiteral("2001-02-03 04:05:06"));
+    const QString sizeBefore = child<QLabel>(window, "messFlieResizeV")->text();
+    QCOMPARE(sizeBefore, PictureInfo::formatSize(QFileInfo(path).size()));
+    QVERIFY(waitForFrames(window, 1));
+
+    // A head of another size: the grab of a larger picture area.
+    m_host->resizePictureArea(child<QWidget>(window, "MainWidget"), QSize(1000, 750));
+    click(window, "saveM");
+
+    const QFileInfo written(path);
+    QCOMPARE(child<QLabel>(window, "messModificationTimeV")->text(),
+             written.lastModified().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    QVERIFY(child<QLabel>(window, "messModificationTimeV")->text() != QStringLiteral("2001-02-03 04:05:06"));
+    QCOMPARE(child<QLabel>(window, "messFlieResizeV")->text(), PictureInfo::formatSize(written.size()));
 }
 
 QTEST_MAIN(TestPictureDisplay)

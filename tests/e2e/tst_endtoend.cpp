@@ -184,7 +184,7 @@ class TestEndToEnd : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ToolTests::quietStyleWarnings(); }
+    void initTestCase() { ToolTests::countStyleWarnings(); }
     void init();
     void cleanup();
     void editStateSurvivesSaveAndReopen_data();

@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTranslator>
 #include <QTest>
 
 namespace {
@@ -72,6 +73,10 @@ private slots:
     void glyphsHaveInk_data();
     void glyphsHaveInk();
     void timesFitTheirCells();
+    void longFieldsStayInTheirBoxes_data();
+    void longFieldsStayInTheirBoxes();
+    void translatedTextsFitTheirBoxes_data();
+    void translatedTextsFitTheirBoxes();
     void emissivityText_data();
     void emissivityText();
     void pictureCoversItsArea_data();
@@ -255,9 +260,12 @@ void TestReportLayout::titleAndHeader()
         QVERIFY2(t, qPrintable(v.text));
         QCOMPARE(t->baseline.x(), 205.0);
         QVERIFY2(t->baseline.y() > v.top && t->baseline.y() < v.top + 30, qPrintable(v.text));
-        QCOMPARE(t->font.pointSize(), 16);
+        // 16 points, or smaller where the text would leave its 230-pixel field.
+        QVERIFY(t->font.pointSize() <= 16 && t->font.pointSize() >= 10);
+        QVERIFY2(QFontMetrics(t->font, &d).horizontalAdvance(t->text) <= 230, qPrintable(v.text));
         QCOMPARE(t->font.family(), QStringLiteral("WenQuanYi Micro Hei"));
     }
+    QCOMPARE(exact(d, QStringLiteral("2024-01-05 10:20:30"))->font.pointSize(), 16);
     const auto *qr = exact(d, QStringLiteral("QR-7731"));
     QVERIFY(qr);
     QCOMPARE(qr->baseline.x(), 655.0);
@@ -330,6 +338,107 @@ void TestReportLayout::timesFitTheirCells()
     RecordingDevice device; // 110 dpi, as the PDF
     const QFontMetrics metrics(ReportLayout::bodyFont(16), &device);
     QVERIFY(metrics.horizontalAdvance(QStringLiteral("2024-01-05 10:20:30")) <= 230);
+}
+
+void TestReportLayout::longFieldsStayInTheirBoxes_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("qrCode");
+    QTest::newRow("short") << "a.jpg" << "QR-7731";
+    QTest::newRow("long QR text") << "IR_20240105_0001.jpg" << "QR-PLANT-7/PUMP-12/LINE-4/BEARING-NORTH-SIDE-2026";
+    QTest::newRow("long file name") << "IR_20240105_0001_pump_bearing_north_side_again.jpg" << "QR-7731";
+    QTest::newRow("long Chinese QR text") << "a.jpg" << QString::fromUtf8("二维码-工厂七号-泵十二号-北侧轴承-二〇二六年检查");
+}
+
+// A long QR text used to run off the page; both fields of the first header
+// row reach their box's right edge (the QR one the page's).
+void TestReportLayout::longFieldsStayInTheirBoxes()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, qrCode);
+    ReportData data = reportFixture(0, 0);
+    data.fileName = fileName;
+    data.qrCode = qrCode;
+    const Painted painted = paintReport(data);
+    const RecordingDevice &d = *painted.device;
+    const struct
+    {
+        QString whole;
+        int left;
+    } fields[] = {{fileName, 205}, {qrCode, 655}};
+    for (const auto &field : fields) {
+        const RecordingDevice::Text *shown = nullptr;
+        for (const auto &t : d.texts) {
+            if (t.baseline.x() == field.left && t.baseline.y() > 180 && t.baseline.y() < 210)
+                shown = &t;
+        }
+        QVERIFY2(shown, qPrintable(field.whole));
+        const int wide = QFontMetrics(shown->font, &d).horizontalAdvance(shown->text);
+        QVERIFY2(wide <= 230, qPrintable(QStringLiteral("%1: %2").arg(shown->text).arg(wide)));
+        // Whole when it fits, else its beginning and an ellipsis.
+        if (shown->text != field.whole) {
+            QVERIFY2(shown->text.endsWith(QChar(0x2026)), qPrintable(shown->text));
+            QVERIFY(field.whole.startsWith(shown->text.left(4)));
+        }
+    }
+    QVERIFY(exact(d, QStringLiteral("QR-7731")) || qrCode != QStringLiteral("QR-7731"));
+}
+
+void TestReportLayout::translatedTextsFitTheirBoxes_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Chinese") << "" << "中文简体";
+    for (const char *suffix : {"en", "de", "fr", "ru", "es"})
+        QTest::newRow(suffix) << suffix << (QByteArray(suffix) == "ru" ? "Russian" : "English");
+}
+
+// Every fixed text of the report in every language, measured at the PDF's
+// resolution against the box it is drawn in.
+void TestReportLayout::translatedTextsFitTheirBoxes()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (!suffix.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(CALORIX_TRANSLATIONS_DIR "/Quen_") + suffix + QStringLiteral(".qm")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto tr = [](const char *source) { return QCoreApplication::translate("ImageAnalysis", source); };
+    RecordingDevice device;
+    const struct
+    {
+        QFont font;
+        int width;
+        const char *source;
+    } boxes[] = {
+        // The headings from their left ends to the page's right edge.
+        {ReportLayout::headingFont(language, 30), 909 - 320, "测试报告"},
+        {ReportLayout::headingFont(language, 25), 909 - 40, "备注"},
+        {ReportLayout::bodyFont(16), 180, "文件名称:"},
+        {ReportLayout::bodyFont(16), 180, "QRCode:"},
+        {ReportLayout::bodyFont(16), 180, "公司名称:"},
+        {ReportLayout::bodyFont(16), 180, "测试用户:"},
+        {ReportLayout::bodyFont(16), 180, "拍摄时间:"},
+        {ReportLayout::bodyFont(16), 180, "导出时间:"},
+        {ReportLayout::bodyFont(11), 120, "讯息"},
+        {ReportLayout::bodyFont(11), 80, "详情"},
+        {ReportLayout::bodyFont(11), 120, "中心温"},
+        {ReportLayout::bodyFont(11), 120, "发射率"},
+        {ReportLayout::bodyFont(11), 120, "最高温"},
+        {ReportLayout::bodyFont(11), 120, "最低温"},
+        {ReportLayout::bodyFont(11), 210, "平均温"},
+        {ReportLayout::bodyFont(11), 210, "分析对象"},
+        {ReportLayout::bodyFont(11), 210, "对比对象"},
+    };
+    for (const auto &box : boxes) {
+        const QString text = tr(box.source);
+        if (!suffix.isEmpty())
+            QVERIFY2(text != QString::fromUtf8(box.source) || QByteArray(box.source) == "QRCode:", box.source);
+        const int wide = QFontMetrics(ReportLayout::fontFor(box.font, text), &device).horizontalAdvance(text);
+        QVERIFY2(wide <= box.width - 4, qPrintable(QStringLiteral("%1 is %2 wide in %3").arg(text).arg(wide).arg(box.width)));
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 void TestReportLayout::emissivityText_data()

@@ -70,6 +70,7 @@ QList<QThread *> TestEntryObject::analysisThreads(const QString &library) const
 void TestEntryObject::writeSetting(const QString &key, const QString &value)
 {
     QSettings file(TestEnvironment::settingsFile(), QSettings::IniFormat);
+    file.setIniCodec("UTF-8");
     file.setValue(QStringLiteral("setting/") + key, value);
 }
 

@@ -4,7 +4,9 @@
 #include "testenvironment.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +28,7 @@ private slots:
     void windowsAreClassesOfTheirOwnLibrary();
     void closeFindsOnlyItsOwnWindow();
     void settingsTextsAreSeparate();
+    void deletingThePageWithWindowsOfBoth();
     void onlyEntryClassIsExported_data();
     void onlyEntryClassIsExported();
 
@@ -67,6 +70,7 @@ void TestTwoLibraries::writeUnit(const QString &unit)
 {
     QDir().mkpath(QFileInfo(TestEnvironment::settingsFile()).absolutePath());
     QSettings file(TestEnvironment::settingsFile(), QSettings::IniFormat);
+    file.setIniCodec("UTF-8");
     file.setValue("setting/UnitTemp", unit);
 }
 
@@ -138,6 +142,58 @@ void TestTwoLibraries::settingsTextsAreSeparate()
     QCOMPARE(quenWindow->property("unitSetting").toString(), QStringLiteral("℉"));
     emit quen.loadConfigAnalysisSignals(2); // no such code: nothing is read
     QCOMPARE(quenWindow->property("unitSetting").toString(), QStringLiteral("℉"));
+}
+
+namespace {
+// Counts the events it receives.
+class EventProbe : public QObject
+{
+public:
+    int received = 0;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::User)
+            ++received;
+        return QObject::event(event);
+    }
+};
+} // namespace
+
+// The main program deletes its analysis page with the windows still on it.
+// Each window stops its workers as it goes, without delivering the events
+// posted meanwhile: they would reach the page half destroyed. Several rounds,
+// with both libraries' workers busy and events pending for the page.
+void TestTwoLibraries::deletingThePageWithWindowsOfBoth()
+{
+    const QString quenPicture = picture("IrvoQuen");
+    const QString toviPicture = picture("IrvoTovi");
+    for (int round = 0; round < 5; ++round) {
+        QuenLab quen(m_page, m_layout, quenPicture);
+        ToviLab tovi(m_page, m_layout, toviPicture);
+        quen.CreatImageAnalysis();
+        tovi.CreatImageAnalysis();
+        QCOMPARE(m_layout->count(), 2);
+        QPointer<QWidget> quenWindow = m_layout->itemAt(0)->widget();
+        QPointer<QWidget> toviWindow = m_layout->itemAt(1)->widget();
+        m_page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page));
+        QSignalSpy quenFrames(quenWindow.data(), SIGNAL(temperatureDoingData(float*)));
+        QSignalSpy toviFrames(toviWindow.data(), SIGNAL(temperatureDoingData(float*)));
+        QTRY_VERIFY(quenFrames.count() >= 1 && toviFrames.count() >= 1);
+
+        EventProbe probe;
+        QCoreApplication::postEvent(&probe, new QEvent(QEvent::User));
+        m_page->update();
+        m_page->resize(m_page->size() + QSize(1, 1));
+        delete m_page;
+        QVERIFY(quenWindow.isNull() && toviWindow.isNull());
+        QCOMPARE(probe.received, 0);
+
+        m_page = new QWidget;
+        m_layout = new QVBoxLayout(m_page);
+    }
 }
 
 void TestTwoLibraries::onlyEntryClassIsExported_data()

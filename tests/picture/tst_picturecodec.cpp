@@ -357,6 +357,17 @@ void TestPictureCodec::damagedFiles_data()
     QTest::newRow("last word cut off")
         << Damage([](PictureFixture &, QByteArray &file) { file.chop(4); }) << int(PictureStatus::BadCameraBlock)
         << false;
+    // A copy cut short by one byte is incomplete, not damaged: its last word
+    // reads one byte early, with or without a camera block.
+    QTest::newRow("last byte cut off")
+        << Damage([](PictureFixture &, QByteArray &file) { file.chop(1); }) << int(PictureStatus::TooShort) << false;
+    QTest::newRow("last byte cut off, with a camera block")
+        << Damage([](PictureFixture &f, QByteArray &file) {
+               f.cameraBlock = PictureFixture::voiceNoteBlock(300);
+               file = f.build();
+               file.chop(1);
+           })
+        << int(PictureStatus::TooShort) << false;
     QTest::newRow("N negative")
         << Damage([](PictureFixture &, QByteArray &file) { putWord(file, file.size() - 4, quint32(-8)); })
         << int(PictureStatus::BadCameraBlock) << false;

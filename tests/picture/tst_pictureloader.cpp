@@ -100,8 +100,11 @@ void TestPictureLoader::unitCode_data()
     QTest::newRow("℃") << QString::fromUtf8("℃") << 0;
     QTest::newRow("℉") << QString::fromUtf8("℉") << 1;
     QTest::newRow("K") << QStringLiteral("K") << 2;
-    QTest::newRow("C spelled out") << QStringLiteral("C") << 2;
-    QTest::newRow("empty") << QString() << 2;
+    // Unknown texts are ℃, as everywhere else: one unit on bar and markers.
+    QTest::newRow("C spelled out") << QStringLiteral("C") << 0;
+    QTest::newRow("empty") << QString() << 0;
+    QTest::newRow("read as Latin-1") << QString::fromLatin1("\xe2\x84\x83") << 0;
+    QTest::newRow("lower-case k") << QStringLiteral("k") << 0;
 }
 
 void TestPictureLoader::unitCode()

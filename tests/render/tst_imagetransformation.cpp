@@ -21,6 +21,8 @@ class TestImageTransformation : public QObject
 private slots:
     void statistics_data();
     void statistics();
+    void uniformFrame_data();
+    void uniformFrame();
     void widening_data();
     void widening();
     void matchesPlainRenderer_data();
@@ -82,14 +84,10 @@ SyntheticFrame columnRamp()
 
 } // namespace
 
+// The analysis thread's seed, so that the tests search as the thread does.
 irTempType_real_T TestImageTransformation::seeded()
 {
-    irTempType_real_T s{};
-    s.min = 10000.0f;
-    s.max = std::numeric_limits<float>::lowest();
-    s.rawMin = 65535;
-    s.rawMax = 0;
-    return s;
+    return seededFrameStatistics();
 }
 
 std::vector<imageType_real_T> TestImageTransformation::render(SyntheticFrame &f,
@@ -150,6 +148,34 @@ void TestImageTransformation::statistics()
     irTempType_real_T p = seeded();
     plainStatistics(raw.data(), temperatures.data(), W, H, &p);
     QVERIFY(std::memcmp(&p, &s, sizeof s) == 0);
+}
+
+void TestImageTransformation::uniformFrame_data()
+{
+    QTest::addColumn<float>("temperature");
+    QTest::newRow("room") << 25.0f;
+    // Seeds of -FLT_MAX and 10000 are temperatures a frame can hold: a pixel
+    // equal to the seed never replaced it, and the raw window stayed empty.
+    QTest::newRow("lowest float") << std::numeric_limits<float>::lowest();
+    QTest::newRow("highest float") << std::numeric_limits<float>::max();
+    QTest::newRow("10000") << 10000.0f;
+    QTest::newRow("above 10000") << 12000.0f;
+}
+
+// Every pixel equal: the first pixel holds both extremes and sets both ends
+// of the raw window, which a flat frame then widens by 250 counts each way.
+void TestImageTransformation::uniformFrame()
+{
+    QFETCH(float, temperature);
+    std::vector<quint16> raw(N, 8000);
+    std::vector<float> temperatures(N, temperature);
+    irTempType_real_T s = seeded();
+    ImageTransFormation::imageProcessRotate2(raw.data(), temperatures.data(), &s);
+    QCOMPARE(s.max, temperature);
+    QCOMPARE(s.min, temperature);
+    QCOMPARE(int(s.rawMax), 8250);
+    QCOMPARE(int(s.rawMin), 7750);
+    QCOMPARE(int(s.maxRow) + int(s.maxCol) + int(s.minRow) + int(s.minCol), 0);
 }
 
 void TestImageTransformation::widening_data()

@@ -85,6 +85,8 @@ private slots:
     void firstLayoutAndResize();
     void frameTexts_data();
     void frameTexts();
+    void valueTextsShowWhole_data();
+    void valueTextsShowWhole();
     void paletteStyleSheets_data();
     void paletteStyleSheets();
     void windowConnectionsBySignature();
@@ -177,6 +179,56 @@ void TestFunScale::frameTexts()
     QCOMPARE(label(bar, ScaleModel::TopText)->text(), top);
     QCOMPARE(label(bar, ScaleModel::BottomText)->text(), bottom);
     QCOMPARE(spy.count(), 0);
+}
+
+void TestFunScale::valueTextsShowWhole_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<float>("max");
+    QTest::addColumn<float>("min");
+    QTest::addColumn<QString>("top");
+    QTest::addColumn<QString>("bottom");
+    // The manual range's ends (-40 to 400 ℃) and far frames, in each unit.
+    QTest::newRow("manual, ℃") << 5 << 0 << 30.0f << 20.0f << "400.0" << "-40.0";
+    QTest::newRow("manual, ℉") << 5 << 1 << 30.0f << 20.0f << "752.0" << "-40.0";
+    QTest::newRow("manual, K") << 5 << 2 << 30.0f << 20.0f << "673.2" << "233.1";
+    QTest::newRow("interval, far frame") << 4 << 0 << 999.9f << -199.9f << "999.9" << "-199.9";
+    QTest::newRow("auto, K") << 1 << 2 << 999.0f << -273.0f << "1272" << "0.1";
+}
+
+// Each value shows whole in its box: "400.0" once showed as "400.C".
+void TestFunScale::valueTextsShowWhole()
+{
+    QFETCH(int, mode);
+    QFETCH(int, unit);
+    QFETCH(float, max);
+    QFETCH(float, min);
+    QFETCH(QString, top);
+    QFETCH(QString, bottom);
+
+    FunScale bar;
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    bar.ScaleMenuSignal(uchar(mode));
+    bar.displayColorMaxMin(max, min, qint8(unit));
+    bar.displayColorMaxMin(max, min, qint8(unit));
+    QCOMPARE(label(bar, ScaleModel::TopText)->text(), top);
+    QCOMPARE(label(bar, ScaleModel::BottomText)->text(), bottom);
+    for (ScaleModel::Part p : {ScaleModel::TopText, ScaleModel::BottomText, ScaleModel::UpperArrowText,
+                               ScaleModel::LowerArrowText}) {
+        QLabel *l = label(bar, p);
+        if (l->isHidden())
+            continue;
+        // The label draws its text in its contents rectangle.
+        const int room = l->contentsRect().width();
+        const int wide = QFontMetrics(l->font()).horizontalAdvance(l->text());
+        QVERIFY2(wide <= room, qPrintable(QStringLiteral("%1: \"%2\" is %3 wide in %4")
+                                              .arg(QLatin1String(kPartNames[p]), l->text())
+                                              .arg(wide)
+                                              .arg(room)));
+        QVERIFY(l->font().pointSize() >= 6);
+    }
 }
 
 void TestFunScale::paletteStyleSheets_data()

@@ -29,8 +29,9 @@ void putRect(QByteArray *out, const QRect &r)
 {
     putWord(out, quint32(r.x()));
     putWord(out, quint32(r.y()));
-    putWord(out, quint32(r.width()));
-    putWord(out, quint32(r.height()));
+    // Wrapping, as a damaged file may hold a width that overflows an int.
+    putWord(out, quint32(r.right()) - quint32(r.left()) + 1u);
+    putWord(out, quint32(r.bottom()) - quint32(r.top()) + 1u);
 }
 
 void putField(QByteArray *out, const QByteArray &text, int size)

@@ -5,14 +5,20 @@
 
 namespace ToolTests {
 
-// The value boxes' dim look writes its text colour as rgb() with an alpha,
-// which Qt's style parser reports on every label; keep the test logs readable.
-inline void quietStyleWarnings()
+// Qt's style parser reports a style it cannot read on every repaint of every
+// label that uses it; count those reports so that a test can require none.
+inline int &styleWarnings()
+{
+    static int count = 0;
+    return count;
+}
+
+inline void countStyleWarnings()
 {
     static QtMessageHandler previous = nullptr;
     previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
-        if (type == QtWarningMsg && text.startsWith(QLatin1String("QCssParser::parseColorValue")))
-            return;
+        if (type == QtWarningMsg && text.startsWith(QLatin1String("QCssParser")))
+            ++styleWarnings();
         if (previous)
             previous(type, context, text);
     });

@@ -2,6 +2,8 @@
 // pair off, the six-item cap, the boxes' layout, the signals to the window,
 // and saving and restoring them with the picture.
 #include "cbox.h"
+#include "cf.h"
+#include "testenvironment.h"
 #include "toolrig.h"
 #include "tooltests.h"
 
@@ -9,12 +11,15 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
+#include <vector>
+
 class TestDifferences : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ToolTests::quietStyleWarnings(); }
+    void initTestCase() { ToolTests::countStyleWarnings(); }
     void pickedByTheMenu_data();
     void pickedByTheMenu();
     void pickedByAPress();
@@ -29,6 +34,7 @@ private slots:
     void pickFollowsItsToolWhenAnEarlierOneGoes();
     void savedAndRestored();
     void restoredDifferenceNeedsBothTools();
+    void restoredPointWithAreaKeepsItsPair();
     void restoredDifferenceMayNameALaterSlot();
     void recordDiffToolBeyondTheItems();
 
@@ -298,13 +304,64 @@ void TestDifferences::restoredDifferenceNeedsBothTools()
     state.name[1] = QStringLiteral("P1");
     state.frame[1] = QRect(300, 300, 20, 20);
     state.difference[0] = QStringLiteral("R1&C2");
-    state.difference[1] = QStringLiteral("R1&P1");
+    state.difference[1] = QStringLiteral("P1&C1");
     state.difference[2] = QStringLiteral("R1");
     state.difference[3] = QStringLiteral("R1&R1");
     ToolRig rig;
     rig.restore(state);
     QVERIFY(rig.tools->differences().isEmpty());
     QVERIFY(rig.window.diffRows.isEmpty());
+}
+
+// A camera stores pairs of a point with an area tool; they used to vanish on
+// opening and so at the next save. Repeats of a pair still go.
+void TestDifferences::restoredPointWithAreaKeepsItsPair()
+{
+    TestEnvironment::useFreshHome();
+    CF::SaveInfoINIT(nullptr);
+    CF::SRTE_UnitTemp(QStringLiteral("℃"));
+    StateMachine::CustomTempMenuState state;
+    const char *names[] = {"R1", "P1", "C1"};
+    const QRect frames[] = {QRect(100, 100, 100, 100), QRect(400, 300, 20, 20), QRect(300, 60, 100, 100)};
+    for (int i = 0; i < 3; ++i) {
+        state.name[i] = QString::fromUtf8(names[i]);
+        state.frame[i] = frames[i];
+    }
+    state.difference[0] = QStringLiteral("R1&P1");
+    state.difference[1] = QStringLiteral("P1&C1");
+    state.difference[2] = QStringLiteral("P1&R1");
+    state.difference[3] = QStringLiteral("C1&P1");
+    ToolRig rig;
+    rig.restore(state);
+    QCOMPARE(rig.window.diffRows.size(), 2);
+    QCOMPARE(rig.window.diffRows.at(0).name, QStringLiteral("R1&P1"));
+    QCOMPARE(int(rig.window.diffRows.at(0).t), 1);
+    QCOMPARE(rig.window.diffRows.at(1).name, QStringLiteral("P1&C1"));
+    QCOMPARE(int(rig.window.diffRows.at(1).t), 0);
+
+    // Frame values 0.0 .. 99.9 along each run of 1000 pixels: the values are
+    // those of any pair, the point giving its value as maximum and zeros
+    // as minimum and average.
+    std::vector<float> frame(320 * 240);
+    for (std::size_t k = 0; k < frame.size(); ++k)
+        frame[k] = float(k % 1000) / 10.0f;
+    QMetaObject::invokeMethod(rig.tools.data(), "temperatureDoingData", Q_ARG(float *, frame.data()));
+    rig.tools->temperatureValueToLable();
+    const FakeWindow::Values p1 = rig.window.toolValues.at(1);
+    const FakeWindow::Values areas[] = {rig.window.toolValues.at(0), rig.window.toolValues.at(2)};
+    for (int i = 0; i < 2; ++i) {
+        const FakeWindow::Values &area = areas[i];
+        QVERIFY(area.max != p1.max);
+        const FakeWindow::Values d = rig.window.diffRows.at(i).values;
+        QCOMPARE(d.max, std::fabs(area.max - p1.max));
+        QCOMPARE(d.min, area.min);
+        QCOMPARE(d.avg, area.avg);
+    }
+
+    const StateMachine::CustomTempMenuState saved = rig.save();
+    QCOMPARE(saved.difference[0], QStringLiteral("R1&P1"));
+    QCOMPARE(saved.difference[1], QStringLiteral("P1&C1"));
+    QVERIFY(saved.difference[2].isEmpty());
 }
 
 void TestDifferences::restoredDifferenceMayNameALaterSlot()

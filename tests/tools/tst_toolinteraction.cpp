@@ -15,7 +15,7 @@ class TestToolInteraction : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ToolTests::quietStyleWarnings(); }
+    void initTestCase() { ToolTests::countStyleWarnings(); }
     void nothingBeforeTheFirstTool();
     void answerBytes();
     void lastSelectedToolWinsOnOverlap();

@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <climits>
+
 Q_DECLARE_METATYPE(ToolKind)
 Q_DECLARE_METATYPE(FocusRequest::Action)
 
@@ -33,6 +35,8 @@ private slots:
     void roundTripKeepsEveryPixel();
     void restoreClip_data();
     void restoreClip();
+    void restoreNameLabel_data();
+    void restoreNameLabel();
     void focusRequest_data();
     void focusRequest();
     void circleLooks_data();
@@ -250,6 +254,12 @@ void TestToolModel::restoreClip_data()
                                            << QRect(309, 460, 20, 20);
     QTest::newRow("line inside") << ToolKind::Line << QRect(270, 240, 370, 240) << QRect(270, 240, 370, 240);
     QTest::newRow("line ends outside") << ToolKind::Line << QRect(-5, 500, 700, 240) << QRect(0, 479, 639, 240);
+    // Words of a damaged file: left INT_MIN, width 0xFFFFFFFF, so that
+    // right() - left() + 1 does not fit an int.
+    const QRect overflowing(QPoint(INT_MIN, 10), QPoint(INT_MAX - 1, 109));
+    QTest::newRow("frame wider than an int") << ToolKind::Rectangle << overflowing << QRect(0, 10, 640, 100);
+    QTest::newRow("dot wider than an int") << ToolKind::Point << overflowing << QRect(0, 10, 640, 100);
+    QTest::newRow("line end beyond an int") << ToolKind::Line << overflowing << QRect(0, 10, 639, 100);
 }
 
 void TestToolModel::restoreClip()
@@ -258,6 +268,24 @@ void TestToolModel::restoreClip()
     QFETCH(QRect, saved);
     QFETCH(QRect, restored);
     QCOMPARE(ToolRestore::clip(kind, saved), restored);
+}
+
+void TestToolModel::restoreNameLabel_data()
+{
+    QTest::addColumn<QRect>("saved");
+    QTest::addColumn<QRect>("restored");
+    QTest::newRow("label inside") << QRect(300, 180, 30, 16) << QRect(300, 180, 30, 16);
+    QTest::newRow("label above the picture") << QRect(300, -10, 30, 16) << QRect(300, -10, 30, 16);
+    QTest::newRow("label without area") << QRect(300, 180, 0, 0) << QRect(300, 180, 40, 20);
+    QTest::newRow("label wider than an int") << QRect(QPoint(INT_MIN, 10), QPoint(INT_MAX - 1, 25))
+                                             << QRect(-639, 10, 640, 16);
+}
+
+void TestToolModel::restoreNameLabel()
+{
+    QFETCH(QRect, saved);
+    QFETCH(QRect, restored);
+    QCOMPARE(ToolRestore::clipNameLabel(saved), restored);
 }
 
 void TestToolModel::focusRequest_data()

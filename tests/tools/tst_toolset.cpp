@@ -16,7 +16,7 @@ class TestToolSet : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ToolTests::quietStyleWarnings(); }
+    void initTestCase() { ToolTests::countStyleWarnings(); }
     void newToolAtItsPlaceAndSelected_data();
     void newToolAtItsPlaceAndSelected();
     void kindAtItsLimitAddsNothing();

@@ -43,7 +43,7 @@ private:
 
 void TestToolTicker::initTestCase()
 {
-    ToolTests::quietStyleWarnings();
+    ToolTests::countStyleWarnings();
 }
 
 void TestToolTicker::init()

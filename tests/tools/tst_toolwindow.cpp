@@ -71,7 +71,7 @@ class TestToolWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ToolTests::quietStyleWarnings(); }
+    void initTestCase() { ToolTests::countStyleWarnings(); }
     void init();
     void cleanup();
     void seventhToolIsRefused();

@@ -16,10 +16,11 @@ class TestValueBoxes : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ToolTests::quietStyleWarnings(); }
+    void initTestCase() { ToolTests::countStyleWarnings(); }
     void boxTexts_data();
     void boxTexts();
     void noValueShowsDashes();
+    void looksParseWithoutWarnings();
     void boxOfUnknownTypeDoesNothing();
     void columnLayout();
     void closingMovesLaterBoxesUp();
@@ -68,6 +69,29 @@ void TestValueBoxes::boxTexts()
     box.close();
     QVERIFY(box.getName().isEmpty());
     QTRY_COMPARE(parent.findChildren<QLabel *>().size(), 0);
+}
+
+// The dim look once wrote its text colour as rgb() with a fourth value:
+// Qt printed a style warning on every repaint of every box.
+void TestValueBoxes::looksParseWithoutWarnings()
+{
+    QWidget parent;
+    parent.resize(200, 200);
+    CBox box(&parent, 0);
+    box.setName(QStringLiteral("R1"));
+    box.setText(36.27f, 20.0f, 28.04f);
+    const int before = ToolTests::styleWarnings();
+    for (bool bright : {false, true, false}) {
+        if (bright)
+            box.show();
+        else
+            box.hide();
+        for (QLabel *label : parent.findChildren<QLabel *>()) {
+            label->ensurePolished();
+            label->grab();
+        }
+    }
+    QCOMPARE(ToolTests::styleWarnings(), before);
 }
 
 void TestValueBoxes::noValueShowsDashes()

@@ -92,6 +92,7 @@ ImageAnalysis *TestAnalysisForm::makeWindow(const QString &language)
 {
     if (!language.isEmpty()) {
         QSettings file(TestEnvironment::settingsFile(), QSettings::IniFormat);
+        file.setIniCodec("UTF-8");
         file.setValue(QStringLiteral("setting/language"), language);
     }
     return m_host->open();
@@ -111,7 +112,7 @@ void TestAnalysisForm::objectsExist_data()
         {"messFlieResizeV", "QLabel"}, {"messResolutionN", "QLabel"}, {"messResolutionV", "QLabel"},
         {"messCreationTimeN", "QLabel"}, {"messCreationTimeV", "QLabel"},
         {"messModificationTimeN", "QLabel"}, {"messModificationTimeV", "QLabel"},
-        {"messQrCodeN", "QLabel"}, {"messQrCodeV", "QLabel"}, {"pushButtonQrCode", "QPushButton"},
+        {"messQrCodeN", "QLabel"}, {"messQrCodeV", "ElidedLabel"}, {"pushButtonQrCode", "QPushButton"},
         {"messMedackN", "QLabel"}, {"pushButton_4", "QPushButton"}, {"widgetxxx", "QWidget"},
         {"messPlay", "QPushButton"}, {"messPlaySlider", "QSlider"}, {"label_10", "QLabel"},
         {"messMedackV", "QPlainTextEdit"}, {"widget_5", "QWidget"}, {"widget", "QWidget"},

@@ -2,9 +2,11 @@
 #include "imageanalysis.h"
 #include "customthread.h"
 #include "imageanalysisthread.h"
+#include "imagepip.h"
 #include "modaldriver.h"
 #include "picturefixture.h"
 #include "testenvironment.h"
+#include "workerhold.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -14,6 +16,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -21,6 +25,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -54,6 +59,9 @@ private slots:
     void unitNoticeSetsUnitCode_data();
     void unitNoticeSetsUnitCode();
     void shutdownStopsWorkersInBoundedTime();
+    void deletingThePageRunsNoEvents();
+    void pipFrameGoesWithTheWindow();
+    void openStartsTheWorkerOnce();
 
 private:
     struct Call
@@ -100,6 +108,7 @@ void TestImageAnalysis::cleanup()
 void TestImageAnalysis::writeSetting(const QString &key, const QString &value)
 {
     QSettings file(TestEnvironment::settingsFile(), QSettings::IniFormat);
+    file.setIniCodec("UTF-8");
     file.setValue(QStringLiteral("setting/") + key, value);
 }
 
@@ -379,26 +388,36 @@ void TestImageAnalysis::languageIsChosenByContainment_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("readText");
-    QTest::newRow("English") << "English" << "Open";
-    QTest::newRow("contained") << "xEnglish" << "Open";
-    QTest::newRow("German") << "German" << "Öffnen";
-    QTest::newRow("French") << "French" << "Ouvrir";
-    QTest::newRow("Russian") << "Russian" << "Открыть";
-    QTest::newRow("Spanish") << "Spanish" << "Abrir";
-    QTest::newRow("lower case is no match") << "russian" << "读取";
-    QTest::newRow("Chinese") << "中文简体" << "读取";
+    QTest::addColumn<QString>("yesText"); // Qt's own text, of a standard button
+    QTest::newRow("English") << "English" << "Open" << "&Yes";
+    QTest::newRow("contained") << "xEnglish" << "Open" << "&Yes";
+    QTest::newRow("German") << "German" << "Öffnen" << "&Ja";
+    QTest::newRow("French") << "French" << "Ouvrir" << "&Oui";
+    QTest::newRow("Russian") << "Russian" << "Открыть" << "&Да";
+    QTest::newRow("Spanish") << "Spanish" << "Abrir" << "&Sí";
+    QTest::newRow("lower case is no match") << "russian" << "读取" << "是(&Y)";
+    QTest::newRow("Chinese") << "中文简体" << "读取" << "是(&Y)";
 }
 
+// Qt's dialogs inside the window speak its language too: they used to stay
+// English in a Chinese or German window.
 void TestImageAnalysis::languageIsChosenByContainment()
 {
     QFETCH(QString, language);
     QFETCH(QString, readText);
+    QFETCH(QString, yesText);
+    const auto yesButtonText = [] {
+        QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+        return box.button(QMessageBox::Yes)->text();
+    };
     m_window->changeLanguage(language);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(child<QToolButton>("readM")->text(), readText);
+    QCOMPARE(yesButtonText(), yesText);
     m_window->changeLanguage(QStringLiteral("中文简体"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(child<QToolButton>("readM")->text(), QStringLiteral("读取"));
+    QCOMPARE(yesButtonText(), QStringLiteral("是(&Y)"));
 }
 
 void TestImageAnalysis::languageNoticeReloadsTranslator()
@@ -435,7 +454,7 @@ void TestImageAnalysis::unitNoticeSetsUnitCode_data()
     QTest::newRow("Celsius") << "℃" << 0;
     QTest::newRow("Fahrenheit") << "℉" << 1;
     QTest::newRow("Kelvin") << "K" << 2;
-    QTest::newRow("anything else") << "x" << 2;
+    QTest::newRow("anything else") << "x" << 0;
 }
 
 void TestImageAnalysis::unitNoticeSetsUnitCode()
@@ -518,6 +537,85 @@ void TestImageAnalysis::shutdownStopsWorkersInBoundedTime()
     QVERIFY(m_host->main()->findChildren<QThread *>().isEmpty());
     QVERIFY(!m_window->isVisible());
     m_window = nullptr; // deleted with the next return to the event loop
+}
+
+// Counts the events it receives.
+class EventProbe : public QObject
+{
+public:
+    int received = 0;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::User)
+            ++received;
+        return QObject::event(event);
+    }
+};
+
+// A page deleted with a window still on it takes the window along; the window
+// stops its workers then. Delivering posted events meanwhile would reach the
+// page half destroyed, so none may be delivered, even while a worker is slow
+// to end (here held in the middle of a pass for a moment).
+void TestImageAnalysis::deletingThePageRunsNoEvents()
+{
+    const QString path = m_host->filePath(QStringLiteral("quen.jpg"));
+    QVERIFY(PictureFixture().writeTo(path));
+    m_window->loadImageName(path);
+    m_window->loadImageAnalysis(path);
+    auto *renderer = m_host->main()->findChild<ImageAnalysisThread *>();
+    QVERIFY(renderer);
+    QVERIFY(AnalysisWindowHost::waitForFrames(m_window, 1));
+
+    WorkerHold hold(renderer);
+    QTRY_VERIFY(hold.held());
+    EventProbe probe;
+    QCoreApplication::postEvent(&probe, new QEvent(QEvent::User));
+    m_host->page()->update();
+    std::thread releaser([flag = hold.releaseFlag()]() {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        *flag = true;
+    });
+    {
+        Watchdog watchdog(20);
+        delete m_host->page();
+    }
+    releaser.join();
+    m_window = nullptr;
+    QCOMPARE(probe.received, 0);
+    QVERIFY(m_host->main()->findChildren<QThread *>().isEmpty());
+    QCoreApplication::sendPostedEvents(&probe);
+    QCOMPARE(probe.received, 1);
+}
+
+void TestImageAnalysis::pipFrameGoesWithTheWindow()
+{
+    QPointer<ImagePIP> pip = m_window->findChild<ImagePIP *>();
+    QVERIFY(pip);
+    m_host->shutDown(m_window);
+    m_window->close();
+    delete m_window;
+    m_window = nullptr;
+    QVERIFY(pip.isNull());
+}
+
+// The file is read and the frames set while the worker is stopped; it starts
+// once, and its first frame already has the temperatures of the box.
+void TestImageAnalysis::openStartsTheWorkerOnce()
+{
+    const QString path = m_host->filePath(QStringLiteral("quen.jpg"));
+    QVERIFY(PictureFixture().writeTo(path));
+    auto *renderer = m_host->main()->findChild<ImageAnalysisThread *>();
+    QVERIFY(renderer);
+    QSignalSpy started(renderer, &QThread::started);
+    QSignalSpy range(renderer, &ImageAnalysisThread::ColorMaxMin);
+    m_window->loadImageName(path);
+    m_window->loadImageAnalysis(path);
+    QTRY_VERIFY(range.count() >= 1);
+    QCOMPARE(started.count(), 1);
+    // Background 22.5 ℃ referred to emissivity 1 at the left edge, the coolest.
+    QVERIFY(qAbs(range.at(0).at(1).toFloat() - 22.5 / std::sqrt(0.95)) < 1e-4);
 }
 
 QTEST_MAIN(TestImageAnalysis)

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLine>
 #include <QPainter>
 #include <QPen>
@@ -59,6 +60,7 @@ private:
     void setFont(const QFont &base) { font = base; }
     void draw(const QRect &rect, int flags, const QString &s);
     void draw(const QPoint &baseline, const QString &s);
+    void drawFitted(const QRect &rect, int flags, const QString &s);
     void flushLines();
     bool breakPage();
     ReportPlace at(int y) const { return {page, y}; }
@@ -107,9 +109,9 @@ void LayoutRun::header()
     const int leftTop = Qt::AlignLeft | Qt::AlignTop;
 
     draw(QRect(25, 180, 180, 30), leftCentred, text("文件名称:"));
-    draw(QRect(205, 180, 230, 30), leftTop, data.fileName);
+    drawFitted(QRect(205, 180, 230, 30), leftTop, data.fileName);
     draw(QRect(475, 180, 180, 30), leftCentred, text("QRCode:"));
-    draw(QRect(655, 180, 230, 30), leftCentred, data.qrCode);
+    drawFitted(QRect(655, 180, 230, 30), leftCentred, data.qrCode);
     draw(QRect(25, 215, 180, 30), leftCentred, text("公司名称:"));
     draw(QRect(475, 215, 180, 30), leftCentred, text("测试用户:"));
     draw(QRect(25, 250, 180, 30), leftCentred, text("拍摄时间:"));
@@ -262,6 +264,20 @@ void LayoutRun::draw(const QRect &rect, int flags, const QString &s)
 {
     painter.setFont(ReportLayout::fontFor(font, s));
     painter.drawText(rect, flags, s);
+}
+
+// The file name and the QR text may be of any length, and the QR field
+// reaches the page's right edge: a smaller size first (down to 10 points, so
+// that a camera's file name shows whole), then elided at the end.
+void LayoutRun::drawFitted(const QRect &rect, int flags, const QString &s)
+{
+    constexpr int Smallest = 10;
+    QFont f = ReportLayout::fontFor(font, s);
+    int points = f.pointSize();
+    while (points > Smallest && QFontMetrics(f, painter.device()).horizontalAdvance(s) > rect.width())
+        f.setPointSize(--points);
+    painter.setFont(f);
+    painter.drawText(rect, flags, QFontMetrics(f, painter.device()).elidedText(s, Qt::ElideRight, rect.width()));
 }
 
 void LayoutRun::draw(const QPoint &baseline, const QString &s)

@@ -21,6 +21,39 @@ PictureInfo PictureInfo::read(const QString &path)
     return read(path, modelProfile().framePixels());
 }
 
+PictureInfo PictureInfo::ofFile(const QString &path)
+{
+    PictureInfo info;
+    const QFileInfo file(path);
+    info.fileName = file.fileName();
+    info.modifiedTime = file.lastModified().toString(kTimeFormat);
+    if (!file.isFile() || !file.isReadable())
+        return info;
+    info.opened = true;
+    info.sizeText = formatSize(file.size());
+    return info;
+}
+
+namespace {
+void describeContent(const PictureContent &content, PictureInfo *info)
+{
+    info->readable = true;
+    info->resolution = QString::fromUtf8(content.trailer.resolutionText);
+    info->captureTime = QDateTime::fromMSecsSinceEpoch(content.trailer.captureTime, Qt::UTC).toString(kTimeFormat);
+    info->emissivity = content.emissivity();
+    info->qrText = content.qrText;
+    info->note = content.note;
+}
+} // namespace
+
+PictureInfo PictureInfo::of(const QString &path, const PictureContent &content)
+{
+    PictureInfo info = ofFile(path);
+    if (info.opened)
+        describeContent(content, &info);
+    return info;
+}
+
 PictureInfo PictureInfo::read(const QString &path, int pixels)
 {
     PictureInfo info;
@@ -37,11 +70,6 @@ PictureInfo PictureInfo::read(const QString &path, int pixels)
     PictureContent content;
     if (!PictureReader::read(&device, pixels, &content).ok())
         return info;
-    info.readable = true;
-    info.resolution = QString::fromUtf8(content.trailer.resolutionText);
-    info.captureTime = QDateTime::fromMSecsSinceEpoch(content.trailer.captureTime, Qt::UTC).toString(kTimeFormat);
-    info.emissivity = content.emissivity();
-    info.qrText = content.qrText;
-    info.note = content.note;
+    describeContent(content, &info);
     return info;
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+struct PictureContent;
+
 // The values of the window's information panel for one picture file, taken
 // from the file system and from the file. The window fills its widgets from
 // them.
@@ -25,5 +27,10 @@ struct PictureInfo
     // pixels: the frame size; the first form takes the model's.
     static PictureInfo read(const QString &path);
     static PictureInfo read(const QString &path, int pixels);
+    // For a file already read into content: the file system gives name, time
+    // and size, content the rest; the file is not read again.
+    static PictureInfo of(const QString &path, const PictureContent &content);
+    // Name, time and size only (opened true when the file can be read).
+    static PictureInfo ofFile(const QString &path);
     static QString formatSize(qint64 bytes);
 };

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVector>
 
+struct PictureContent;
+
 // What opening a picture hands to the analysis thread and the window: the
 // frames, the decoded photo and the edit state. Loading is all or nothing:
 // a refused file yields nothing, so the caller keeps what it showed.
@@ -21,7 +23,9 @@ struct LoadedPicture
 
     // pixels: the model's frame size.
     static PictureStatus load(const QString &path, int pixels, LoadedPicture *out);
+    // The same from a content already read.
+    static LoadedPicture from(const PictureContent &content);
 
-    // The thread's unit code for the unit setting: "℃" 0, "℉" 1, anything else 2.
+    // The thread's unit code for the unit setting: "℉" 1, "K" 2, anything else 0 (℃).
     static qint8 unitCode(const QString &unitSetting);
 };

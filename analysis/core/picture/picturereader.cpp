@@ -36,6 +36,35 @@ qint64 readInt64(const char *bytes)
     return qint64((high << 32) | low);
 }
 
+// Whether the file is a whole picture cut short by its last byte: with one
+// byte more, its last word would be N with the lowest byte missing. Each value
+// of that byte is tried; the two copies of the photo length must then agree,
+// which a damaged file hardly ever shows by chance.
+bool lacksItsLastByte(QIODevice *device, qint64 size, int pixels)
+{
+    const qint64 whole = size + 1;
+    QByteArray high;
+    if (!readAt(device, size - 3, 3, &high))
+        return false;
+    const quint32 top = (quint32(quint8(high[0])) << 24) | (quint32(quint8(high[1])) << 16)
+        | (quint32(quint8(high[2])) << 8);
+    for (quint32 low = 0; low < 256; ++low) {
+        const qint64 n = qint32(top | low);
+        if (n < 0 || n > whole - PictureLayout::minimumSize(pixels) || n > PictureReader::MaxCameraBlockBytes)
+            continue;
+        PictureLayout layout(whole, n, 0, pixels);
+        qint32 l = 0;
+        qint32 first = 0;
+        if (!readWordAt(device, layout.photoCopy(), &l) || l < 0
+            || l > layout.photoCopy() - PictureLayout::WordBytes)
+            continue;
+        layout.l = l;
+        if (readWordAt(device, layout.photo(), &first) && first == l)
+            return true;
+    }
+    return false;
+}
+
 void readRecords(const QByteArray &block, int pixels, PictureContent *content)
 {
     content->temperatures.resize(pixels);
@@ -81,7 +110,7 @@ PictureStatus PictureReader::read(QIODevice *device, int pixels, PictureContent 
     if (!readWordAt(device, size - PictureLayout::WordBytes, &n))
         return PictureStatus::ReadFailed;
     if (n < 0 || n > size - PictureLayout::minimumSize(pixels) || n > MaxCameraBlockBytes)
-        return PictureStatus::BadCameraBlock;
+        return lacksItsLastByte(device, size, pixels) ? PictureStatus::TooShort : PictureStatus::BadCameraBlock;
 
     // The photo's length word and its bytes must fit between the start of the
     // file and the copy of L.
@@ -90,7 +119,7 @@ PictureStatus PictureReader::read(QIODevice *device, int pixels, PictureContent 
     if (!readWordAt(device, layout.photoCopy(), &l))
         return PictureStatus::ReadFailed;
     if (l < 0 || l > layout.photoCopy() - PictureLayout::WordBytes)
-        return PictureStatus::BadPhotoLength;
+        return lacksItsLastByte(device, size, pixels) ? PictureStatus::TooShort : PictureStatus::BadPhotoLength;
     layout.l = l;
 
     PictureContent content;

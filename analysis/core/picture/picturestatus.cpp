@@ -16,7 +16,7 @@ QString PictureStatus::message() const
         text = tr("无法打开图片文件。");
         break;
     case TooShort:
-        //: The file is shorter than any complete thermal picture.
+        //: The file is incomplete: cut short, or shorter than any thermal picture.
         text = tr("图片文件不完整，无法读取。");
         break;
     case BadCameraBlock:

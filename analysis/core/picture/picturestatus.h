@@ -13,7 +13,7 @@ public:
     enum Code {
         Ok,
         CannotOpen,        // missing, unreadable or not a regular file
-        TooShort,          // smaller than the smallest possible picture
+        TooShort,          // incomplete: smaller than the smallest picture, or cut short by its last byte
         BadCameraBlock,    // N negative, beyond the file or implausibly large
         BadPhotoLength,    // L negative or beyond the file
         ReadFailed,        // the device stopped delivering bytes

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <limits>
+
 // The records the renderer reads and writes. Plain data: they cross from the
 // GUI thread to the render worker by copy, and a frame of imageType_real_T is
 // laid out exactly as RGB888 pixel memory.
@@ -20,6 +22,20 @@ struct irTempType_real_T
     quint16 rawMin; // bottom of the raw-count window
     quint16 rawMax; // top of the raw-count window
 };
+
+// The record before a frame's search: its minimum above and its maximum below
+// any temperature (infinities, not ±FLT_MAX, which are temperatures a frame
+// may hold), so that the first pixel searched always replaces both; the raw
+// window empty.
+inline irTempType_real_T seededFrameStatistics()
+{
+    irTempType_real_T s{};
+    s.min = std::numeric_limits<float>::infinity();
+    s.max = -std::numeric_limits<float>::infinity();
+    s.rawMin = 65535;
+    s.rawMax = 0;
+    return s;
+}
 
 // Rendering settings: the isotherm thresholds with their "follow the frame"
 // flags, the colour-scale mode (0 AGC, 1 auto, 2 down, 3 up, 4 interval,

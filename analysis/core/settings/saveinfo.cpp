@@ -8,6 +8,10 @@ SaveInfo::SaveInfo(QObject *storeParent, QString path)
     , settings(new QSettings(path, QSettings::IniFormat, storeParent))
     , path(path)
 {
+    // Without a codec Qt reads the file as Latin-1: a hand-written "℃" would
+    // come back as three characters and be written back garbled. Texts that
+    // Qt wrote in its escaped form ("\x2103") read the same either way.
+    settings->setIniCodec("UTF-8");
 }
 
 SaveInfo::~SaveInfo()

@@ -216,11 +216,7 @@ void ImageAnalysisThread::changeSeekMaxMin(qint8 mode, float max, float min, boo
 
 void ImageAnalysisThread::ImageAnalysisUpdate()
 {
-    irTempType_real_T statistics{};
-    statistics.min = 10000.0f;
-    statistics.max = std::numeric_limits<float>::lowest();
-    statistics.rawMin = 65535;
-    statistics.rawMax = 0;
+    irTempType_real_T statistics = seededFrameStatistics();
     convertType_real_T current = settings();
     const QImage image = getThermalImage(current, statistics);
     const qint8 unit = m_unit.load();

@@ -67,8 +67,10 @@ void FunScale::apply(const ScaleEmissions &emissions)
         const auto part = ScaleModel::Part(p);
         QWidget *w = m_parts[p];
         w->setGeometry(m_model.rect(part));
-        if (QLabel *label = qobject_cast<QLabel *>(w))
+        if (QLabel *label = qobject_cast<QLabel *>(w)) {
             label->setText(m_model.text(part));
+            fitValueText(part, label);
+        }
         w->setVisible(m_model.isShown(part));
     }
 
@@ -89,6 +91,24 @@ void FunScale::apply(const ScaleEmissions &emissions)
 
     for (const ScaleEmission &e : emissions)
         emit changeCScaleMaxMin(e.mode, e.max, e.min, e.enUp, e.enDown);
+}
+
+// "400.0" in the manual mode is wider than the 50-pixel box at the design
+// size, and the label cut it to "400.C"; the box cannot grow within the
+// column, so the font shrinks instead.
+void FunScale::fitValueText(ScaleModel::Part p, QLabel *label)
+{
+    const bool end = p == ScaleModel::TopText || p == ScaleModel::BottomText;
+    if (!end && p != ScaleModel::UpperArrowText && p != ScaleModel::LowerArrowText)
+        return;
+    label->ensurePolished();
+    const int largest = end ? ScaleStyles::EndTextPoints : ScaleStyles::ArrowTextPoints;
+    const int points = ScaleStyles::fittingPoints(label->font(), label->text(),
+                                                  label->contentsRect().width(), largest);
+    if (points == m_textPoints[p])
+        return;
+    m_textPoints[p] = points;
+    label->setStyleSheet(end ? ScaleStyles::endText(points) : ScaleStyles::arrowText(points));
 }
 
 void FunScale::resizeEvent(QResizeEvent *event)

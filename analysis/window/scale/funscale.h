@@ -54,9 +54,12 @@ private:
     void apply(const ScaleEmissions &emissions);
     QWidget *part(ScaleModel::Part p) const { return m_parts[p]; }
     QLabel *arrow(ScaleModel::Arrow a) const;
+    // Gives a value label the largest font at which its text shows whole.
+    void fitValueText(ScaleModel::Part p, QLabel *label);
 
     Ui_FunScale *ui;
     ScaleModel m_model;
     QWidget *m_parts[ScaleModel::PartCount] = {};
     bool m_arrowLook[3] = {false, false, false};
+    int m_textPoints[ScaleModel::PartCount] = {}; // of the value labels' style sheets
 };

@@ -1,5 +1,7 @@
 #include "scalestyles.h"
 
+#include <QFontMetrics>
+
 namespace ScaleStyles {
 
 QString colorBar(uint paletteIndex)
@@ -51,22 +53,34 @@ QString lowerShade()
     return QStringLiteral("background-color: rgb(61, 61, 61);\n");
 }
 
-static QString labelStyle(const char *font)
+static QString labelStyle(const QString &font)
 {
-    return QStringLiteral("color: rgb(51, 51, 51);") + QLatin1String(font)
+    return QStringLiteral("color: rgb(51, 51, 51);") + font
         + QStringLiteral("\nbackground-color: rgba(51, 51, 51,10%);border-color: rgb(58, 58, 58);"
                          "border-left: 1px;border-right: 1px;border-top: 1px;border-bottom: 1px;"
                          "border-radius:2px 2px bold bold;padding: 0px 1px;");
 }
 
-QString endText()
+QString endText(int points)
 {
-    return labelStyle("font: 14pt bold;");
+    return labelStyle(QStringLiteral("font: %1pt bold;").arg(points));
 }
 
-QString arrowText()
+QString arrowText(int points)
 {
-    return labelStyle("font: 12pt bold;");
+    return labelStyle(QStringLiteral("font: %1pt bold;").arg(points));
+}
+
+int fittingPoints(QFont font, const QString &text, int width, int largest)
+{
+    constexpr int Smallest = 6;
+    int points = largest;
+    for (; points > Smallest; --points) {
+        font.setPointSize(points);
+        if (QFontMetrics(font).horizontalAdvance(text) <= width)
+            break;
+    }
+    return points;
 }
 
 } // namespace ScaleStyles

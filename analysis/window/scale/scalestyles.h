@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 // Style sheets of the colour-scale bar's children: the palette bar pictures,
@@ -18,7 +19,14 @@ QString lowerArrow(bool grabbed);
 QString scaleColumn();
 QString upperShade();
 QString lowerShade();
-QString endText();
-QString arrowText();
+// The value texts: the bar's two end values and the two arrows' values, in
+// points; a value wider than its box at that size gets a smaller one.
+constexpr int EndTextPoints = 14;
+constexpr int ArrowTextPoints = 12;
+QString endText(int points = EndTextPoints);
+QString arrowText(int points = ArrowTextPoints);
+// The largest size, at most largest and at least 6 points, at which text in
+// font (whatever its size) is at most width pixels wide.
+int fittingPoints(QFont font, const QString &text, int width, int largest);
 
 } // namespace ScaleStyles
