@@ -8,8 +8,7 @@
 //   calorix-devhost-fixture <picture.jpg> [QR text] [colour-scale mode 0-5]
 //       one complete QuenLab picture, optionally with another QR text and a
 //       saved colour-scale mode (5 manual)
-//   calorix-devhost-fixture --samples <folder>
-//       a sample folder of pictures of every model
+//   calorix-devhost-fixture --samples <folder>   a sample folder of all models
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
@@ -24,7 +23,8 @@ int main(int argc, char *argv[])
     }
     bool modeOk = true;
     const int mode = args.size() > 3 ? args.at(3).toInt(&modeOk) : -1;
-    if (args.size() < 2 || args.size() > 4 || !modeOk || mode > 5 || args.at(1).startsWith(QLatin1String("--"))) {
+    if (args.size() < 2 || args.size() > 4 || args.at(1).startsWith(QLatin1String("--"))
+        || !modeOk || mode > 5) {
         err << "usage: calorix-devhost-fixture <picture.jpg> [QR text] [colour-scale mode 0-5]\n"
                "       calorix-devhost-fixture --samples <folder>\n";
         return 2;
