@@ -18,7 +18,7 @@ QString nameStyle(const char *family, const char *align)
                           "color: #999999;\n"
                           "line-height: 43px;\n"
                           "text-align: %2;\n"
-                          "border-left: 20px solid rgba(248,248,248);\n"
+                          "border-left: 20px solid rgb(248,248,248);\n"
                           "background-color: #F8F8F8;")
         .arg(QLatin1String(family), QLatin1String(align));
 }
