@@ -2,10 +2,12 @@
 #
 # Makes the analysis library <Model>Lab (QuenLab, ToviLab, ...) from the
 # model-independent objects, the model's profile analysis/models/<model>profile.cpp
-# and a generated entry class <Model>Lab. Only the entry class is exported: the
-# same hidden class names and globals then live once per library, so several
-# model libraries coexist in one process with separate classes and state.
-set(CALORIX_MODEL_TEMPLATES ${CMAKE_CURRENT_LIST_DIR}/../analysis/models)
+# and an entry class <Model>Lab generated from the templates in analysis/entry.
+# Only the entry class is exported: the same hidden class names and globals
+# then live once per library, so several model libraries coexist in one
+# process with separate classes and state.
+set(CALORIX_MODEL_TEMPLATES ${CMAKE_CURRENT_LIST_DIR}/../analysis/entry)
+set(CALORIX_MODEL_PROFILES ${CMAKE_CURRENT_LIST_DIR}/../analysis/models)
 
 function(calorix_add_model_library model)
     set(entry ${model}Lab)
@@ -19,10 +21,11 @@ function(calorix_add_model_library model)
     add_library(${entry} SHARED
         ${gen}/${entry}.h
         ${gen}/${entry}.cpp
-        ${CALORIX_MODEL_TEMPLATES}/${lower}profile.cpp)
+        ${CALORIX_MODEL_PROFILES}/${lower}profile.cpp)
     get_property(objects GLOBAL PROPERTY CALORIX_ANALYSIS_OBJECTS)
     target_link_libraries(${entry} PRIVATE ${objects} analysis_headers)
     target_include_directories(${entry} PUBLIC $<BUILD_INTERFACE:${gen}>)
+    target_include_directories(${entry} PRIVATE ${CALORIX_MODEL_TEMPLATES})
     target_link_options(${entry} PRIVATE
         -Wl,--version-script=${gen}/exports.map -Wl,--no-undefined)
     set_target_properties(${entry} PROPERTIES

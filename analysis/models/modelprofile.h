@@ -2,6 +2,55 @@
 
 #include <QtGlobal>
 
+// How a model's renderer maps a frame to palette entries.
+//
+// Equalised: the gain control in single precision on the counts, its floor
+// on the line 70 − 3.6 · span (computed in double), a detail layer subtracted
+// in every mode, the low-contrast fade applied in every mode.
+// Blended: the gain control in double precision with its blend and rounding
+// steps, its plateau on the line a − b · span computed in single precision,
+// no detail layer, and the fade worked into the gain-control index only.
+enum class GainControl : quint8 { Equalised, Blended };
+
+struct RenderRules
+{
+    GainControl gainControl;
+    double plateauAtZeroSpan; // percent of the frame at span 0
+    double plateauPerDegree;
+    float plateauLowest;
+    float plateauHighest;
+    float fadeSpan;           // the fade toward the palette's middle starts below this span, ℃
+    bool detailLayer;
+    bool fadeInIsothermModes;
+};
+
+// Where a new line or point tool and their name labels appear on the image
+// widget (x, y, width, height; the line as x1, y1, x2, y2).
+struct ToolStart
+{
+    int line[4];
+    int lineLabel[4];
+    int point[4];
+    int pointLabel[4];
+};
+
+// The few layout values of the analysis window's form that differ by model.
+struct FormValues
+{
+    int infoPanelSideMargin;   // left and right margins of the information panel
+    int timeRowStretch[2];     // label, value stretch of the two time rows
+    bool notePanelKeepsMinimum; // the note panel keeps its 250 × 0 minimum size
+};
+
+// The 320 × 240 cameras' values, which a profile keeps unless it says otherwise.
+inline constexpr RenderRules EqualisedRender = {
+    GainControl::Equalised, 70.0, 3.6, 5.0f, 30.0f, 10.0f, true, true,
+};
+inline constexpr ToolStart ToolStart320x240 = {
+    {270, 240, 370, 240}, {270, 218, 40, 20}, {309, 239, 20, 20}, {309, 220, 40, 20},
+};
+inline constexpr FormValues ReferenceForm = {5, {3, 2}, true};
+
 // What one camera model's build of the analysis library differs in. The
 // analysis code is compiled once; each library links exactly one profile, and
 // since nothing but the entry class is exported, each library sees its own.
@@ -29,6 +78,15 @@ struct ModelProfile
     // Vertical offset of the visible crop by camera distance, indexed by
     // ⌊distance in cm / 5⌋ − 3 (15 cm .. 404 cm).
     const int (&parallax)[78];
+
+    // ---- Rendering, new tools, form and render loop ----------------------
+    // Left at their defaults by the 320 × 240 cameras.
+    const RenderRules *render = &EqualisedRender;
+    const ToolStart *toolStart = &ToolStart320x240;
+    const FormValues *form = &ReferenceForm;
+    // The render loop also ends after a pass when no analysis window of this
+    // library is left (the reference loop runs until it is told to stop).
+    bool renderLoopNeedsWindow = false;
 
     int framePixels() const { return sensorWidth * sensorHeight; }
 };

@@ -2,6 +2,7 @@
 
 #include "lineboard.h"
 #include "lineprofile.h"
+#include "modelprofile.h"
 
 #include <QtCharts/QAreaSeries>
 #include <QtCharts/QChart>
@@ -58,7 +59,8 @@ CustomLine::CustomLine(QWidget *parent, Qt::WindowFlags)
     m_view->setGeometry(0, 165, 340, 250);
     m_view->hide();
 
-    m_board = new LineBoard(parent, 270, 240, 370, 240);
+    const int (&line)[4] = modelProfile().toolStart->line;
+    m_board = new LineBoard(parent, line[0], line[1], line[2], line[3]);
 }
 
 CustomLine::~CustomLine() = default;

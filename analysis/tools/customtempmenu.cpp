@@ -5,6 +5,7 @@
 #include "customline.h"
 #include "custombox.h"
 #include "differencerules.h"
+#include "modelprofile.h"
 #include "referencegeometry.h"
 #include "toolinteraction.h"
 #include "toollooks.h"
@@ -18,9 +19,11 @@
 namespace {
 const QRect newFrame(250, 170, 100, 100);
 const QRect newFrameLabel(250, 150, 40, 20);
-const QRect newDot(309, 239, 20, 20);
-const QRect newDotLabel(309, 220, 40, 20);
-const QRect newLineLabel(270, 218, 40, 20);
+
+QRect rectOf(const int (&r)[4])
+{
+    return QRect(r[0], r[1], r[2], r[3]);
+}
 }
 
 CustomTempMenu::CustomTempMenu(QWidget *imageWidget, QWidget *window)
@@ -200,14 +203,15 @@ qint8 CustomTempMenu::append(qint8 kind)
         break;
     }
     case ToolKind::Point: {
-        dotType *record = makePoint(name, newDot, newDotLabel);
+        const ToolStart &start = *modelProfile().toolStart;
+        dotType *record = makePoint(name, rectOf(start.point), rectOf(start.pointLabel));
         customBox->append(RecordState{name, record->dot->geometry(), record->nameLabel->geometry()}, 1);
         record->geometry = m_oPg(record->dot->geometry());
         dotList.append(record);
         break;
     }
     case ToolKind::Line: {
-        lineType *record = makeLine(name, nullptr, newLineLabel);
+        lineType *record = makeLine(name, nullptr, rectOf(modelProfile().toolStart->lineLabel));
         customBox->append(RecordState{name, record->line->geometry(), record->nameLabel->geometry()}, 0);
         record->labelGeometry = m_oPg(record->nameLabel->geometry());
         record->lineGeometry = m_oPg(record->line->getMovePointLine());

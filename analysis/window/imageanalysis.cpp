@@ -79,6 +79,19 @@ void releaseTicker(CustomTempMenu *tools)
     }
 }
 
+// The few values of the form that differ between camera models.
+void applyModelForm(Ui_ImageAnalysis *ui, const FormValues &form)
+{
+    const int side = form.infoPanelSideMargin;
+    ui->verticalLayout_20->setContentsMargins(side, 0, side, 0);
+    for (QBoxLayout *row : {ui->horizontalLayout_19, ui->horizontalLayout_27}) {
+        row->setStretch(0, form.timeRowStretch[0]);
+        row->setStretch(1, form.timeRowStretch[1]);
+    }
+    if (!form.notePanelKeepsMinimum)
+        ui->verticalWidget->setMinimumSize(0, 0);
+}
+
 } // namespace
 
 ImageAnalysis::ImageAnalysis(QWidget *parent)
@@ -94,6 +107,7 @@ ImageAnalysis::ImageAnalysis(QWidget *parent)
     CF::SaveInfoINIT(this);
     changeLanguage(*CF::GRTE_language());
     ui->setupUi(this);
+    applyModelForm(ui, *profile.form);
     initUiStyle(*CF::GRTE_language());
 
     centreMaxMin = new CentreMaxMin(ui->MainWidget);
@@ -120,6 +134,7 @@ ImageAnalysis::ImageAnalysis(QWidget *parent)
             customTempMenu, SLOT(mainMouseEvent(QEvent::Type,QPoint *,qint8 *)));
 
     imageAnalysisThread = new ImageAnalysisThread(CF::getMainWindow());
+    ImageAnalysisThread::windowOpened();
     connect(imageAnalysisThread, SIGNAL(ColorMaxMin(float, float,qint8)),
             ui->funscale, SLOT(displayColorMaxMin(float,float,qint8)));
     connect(ui->funscale, SIGNAL(changeCScaleMaxMin(qint8,float,float,bool,bool)),
@@ -150,6 +165,7 @@ ImageAnalysis::ImageAnalysis(QWidget *parent)
 
 ImageAnalysis::~ImageAnalysis()
 {
+    ImageAnalysisThread::windowClosed();
     // Without a shutdown (the host page went first) the workers would keep
     // running under the main window and abort the program when that deletes them.
     // Both are told to stop before either is waited for, so that they end

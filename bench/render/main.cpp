@@ -1,9 +1,11 @@
 // Times the renderer on a warm object over a cooler background with noise:
-// colour-scale mode 0 (gain control and detail filter) and mode 1, and the
-// detail filter alone against the plain selection-based one. Prints the
-// median time per frame over many frames.
+// colour-scale mode 0 (gain control and, where the model has one, detail
+// filter) and mode 1, and the detail filter alone against the plain
+// selection-based one. Prints the median time per frame over many frames.
+// Built once per frame size, with the profile of a model of that size.
 #include "imagetransformation.h"
 #include "filterquen.h"
+#include "modelprofile.h"
 #include "plainfilter.h"
 #include "plainrender.h"
 #include "syntheticframe.h"
@@ -18,8 +20,9 @@
 
 namespace {
 
-constexpr int Width = 320;
-constexpr int Height = 240;
+const int Width = modelProfile().sensorWidth;
+const int Height = modelProfile().sensorHeight;
+const bool Blended = modelProfile().render->gainControl == GainControl::Blended;
 
 irTempType_real_T seededStatistics()
 {
@@ -52,7 +55,8 @@ bool sameAsPlain(SyntheticFrame &f, qint8 mode)
     std::vector<imageType_real_T> fast(f.raw.size()), plain(f.raw.size());
     irTempType_real_T a = seededStatistics(), b = seededStatistics();
     ImageTransFormation::imageConversion(f.raw.data(), f.temperatures.data(), fast.data(), &a, &settings);
-    plainRender(f.raw.data(), f.temperatures.data(), Width, Height, plain.data(), &b, settings);
+    (Blended ? plainBlendedRender : plainRender)(f.raw.data(), f.temperatures.data(), Width, Height,
+                                                 plain.data(), &b, settings);
     return std::memcmp(fast.data(), plain.data(), fast.size() * sizeof(imageType_real_T)) == 0;
 }
 
@@ -74,18 +78,22 @@ int main()
     };
     const double mode0 = medianMilliseconds(500, renderMode(0));
     const double mode1 = medianMilliseconds(500, renderMode(1));
-    const double filter = medianMilliseconds(500, [&] {
-        filterQuen(f.raw.data(), 8900, 7800, detail.data());
-    });
-    const double plain = medianMilliseconds(15, [&] {
-        plainFilter(f.raw.data(), Width, Height, 8900, 7800, detail.data());
-    });
-
-    std::printf("frame 320 x 240, warm object on a cooler background with noise\n");
-    std::printf("mode 0 (gain control + detail filter): %.3f ms per frame (median of 500)\n", mode0);
-    std::printf("mode 1 (linear + detail filter):       %.3f ms per frame (median of 500)\n", mode1);
-    std::printf("detail filter alone:                   %.3f ms\n", filter);
-    std::printf("plain selection-based detail filter:   %.3f ms (median of 15)\n", plain);
+    std::printf("frame %d x %d, warm object on a cooler background with noise\n", Width, Height);
+    if (modelProfile().render->detailLayer) {
+        const double filter = medianMilliseconds(500, [&] {
+            filterQuen(f.raw.data(), 8900, 7800, detail.data());
+        });
+        const double plain = medianMilliseconds(15, [&] {
+            plainFilter(f.raw.data(), Width, Height, 8900, 7800, detail.data());
+        });
+        std::printf("mode 0 (gain control + detail filter): %.3f ms per frame (median of 500)\n", mode0);
+        std::printf("mode 1 (linear + detail filter):       %.3f ms per frame (median of 500)\n", mode1);
+        std::printf("detail filter alone:                   %.3f ms\n", filter);
+        std::printf("plain selection-based detail filter:   %.3f ms (median of 15)\n", plain);
+    } else {
+        std::printf("mode 0 (blended gain control):         %.3f ms per frame (median of 500)\n", mode0);
+        std::printf("mode 1 (linear):                       %.3f ms per frame (median of 500)\n", mode1);
+    }
     const bool same0 = sameAsPlain(f, 0);
     const bool same1 = sameAsPlain(f, 1);
     std::printf("pictures identical to the plain renderer: mode 0 %s, mode 1 %s\n",

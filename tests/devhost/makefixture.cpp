@@ -5,39 +5,65 @@
 #include <QTextStream>
 
 // Writes test pictures for trying the program without a camera:
-//   calorix-devhost-fixture <picture.jpg> [QR text] [colour-scale mode 0-5]
-//       one complete QuenLab picture, optionally with another QR text and a
-//       saved colour-scale mode (5 manual)
+//   calorix-devhost-fixture [--model quen|tovi|brel|dask] <picture.jpg> [QR text] [colour-scale mode 0-5]
+//       one complete picture of the model (QuenLab by default), optionally
+//       with another QR text and a saved colour-scale mode (5 manual)
 //   calorix-devhost-fixture --samples <folder>   a sample folder of all models
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    args.removeFirst();
     QTextStream err(stderr);
-    if (args.size() == 3 && args.at(1) == QLatin1String("--samples")) {
-        if (PictureFolder::writeSamples(args.at(2)).isEmpty()) {
-            err << "cannot write the samples into " << args.at(2) << "\n";
+    if (args.size() == 2 && args.at(0) == QLatin1String("--samples")) {
+        if (PictureFolder::writeSamples(args.at(1)).isEmpty()) {
+            err << "cannot write the samples into " << args.at(1) << "\n";
             return 1;
         }
         return 0;
     }
+    QString model = QStringLiteral("quen");
+    if (args.size() >= 3 && args.at(0) == QLatin1String("--model")) {
+        model = args.at(1);
+        args = args.mid(2);
+    }
+    struct Model
+    {
+        const char *name;
+        const char *text;
+        int width;
+        int height;
+    };
+    static const Model models[] = {
+        {"quen", "IrvoQuen", 320, 240},
+        {"tovi", "IrvoTovi", 320, 240},
+        {"brel", "IrvoBrel", 256, 192},
+        {"dask", "IrvoDask", 256, 192},
+    };
+    const Model *chosen = nullptr;
+    for (const Model &m : models) {
+        if (model == QLatin1String(m.name))
+            chosen = &m;
+    }
     bool modeOk = true;
-    const int mode = args.size() > 3 ? args.at(3).toInt(&modeOk) : -1;
-    if (args.size() < 2 || args.size() > 4 || args.at(1).startsWith(QLatin1String("--"))
-        || !modeOk || mode > 5) {
-        err << "usage: calorix-devhost-fixture <picture.jpg> [QR text] [colour-scale mode 0-5]\n"
+    const int mode = args.size() > 2 ? args.at(2).toInt(&modeOk) : -1;
+    if (args.size() < 1 || args.size() > 3 || args.at(0).startsWith(QLatin1String("--")) || !modeOk
+        || mode > 5 || !chosen) {
+        err << "usage: calorix-devhost-fixture [--model quen|tovi|brel|dask] <picture.jpg>"
+               " [QR text] [colour-scale mode 0-5]\n"
                "       calorix-devhost-fixture --samples <folder>\n";
         return 2;
     }
-    PictureFixture fixture;
-    if (args.size() > 2)
-        fixture.qrText = args.at(2).toUtf8();
+    PictureFixture fixture(chosen->width, chosen->height);
+    fixture.modelText = chosen->text;
+    if (args.size() > 1)
+        fixture.qrText = args.at(1).toUtf8();
     if (mode >= 0) {
         fixture.editState.scaleMode = mode;
         fixture.editState.colorScaleState.mode = qint8(mode);
     }
-    if (!fixture.writeTo(args.at(1))) {
-        err << "cannot write " << args.at(1) << "\n";
+    if (!fixture.writeTo(args.at(0))) {
+        err << "cannot write " << args.at(0) << "\n";
         return 1;
     }
     return 0;

@@ -4,6 +4,8 @@
 // a new name), the window closed, the picture opened again in a new window,
 // and everything compared: the widgets, the file's edit state, the
 // temperatures and the rendered picture.
+#include "BrelLab.h"
+#include "DaskLab.h"
 #include "QuenLab.h"
 #include "ToviLab.h"
 #include "picturefixture.h"
@@ -38,8 +40,25 @@
 
 namespace {
 
-// Quen and Tovi frames are 320 × 240.
-constexpr int FramePixels = 320 * 240;
+// What differs between the libraries for this test: the frame, the first
+// place of the picture-in-picture frame, and where a new point (its centre)
+// and a new line (its end) are grabbed.
+struct Model
+{
+    int width;
+    int height;
+    QRect pipFrame;
+    QPoint pointCentre;
+    QPoint lineEnd;
+    int pixels() const { return width * height; }
+};
+
+Model modelOf(const QString &library)
+{
+    if (library == QLatin1String("BrelLab") || library == QLatin1String("DaskLab"))
+        return {256, 192, QRect(159, 119, 328, 248), QPoint(255, 201), QPoint(365, 193)};
+    return {320, 240, QRect(156, 116, 328, 248), QPoint(319, 249), QPoint(365, 241)};
+}
 
 // Bytes counted back from the end of a file the library wrote (it has no
 // camera block): the edit state, the note before it and the QR text after it.
@@ -81,12 +100,13 @@ class FrameProbe : public QObject
 public:
     QVector<float> frame;
     int frames = 0;
+    int pixels = 0;
 
 public slots:
     void take(float *temperatures)
     {
         if (temperatures)
-            frame = QVector<float>(temperatures, temperatures + FramePixels);
+            frame = QVector<float>(temperatures, temperatures + pixels);
         ++frames;
     }
 };
@@ -198,7 +218,7 @@ private:
 
     // Sets everything a user can set, through the widgets.
     // thermal: the thermal picture once palette, scale and emissivity are set.
-    void editEverything(QImage *thermal);
+    void editEverything(QImage *thermal, const Model &model);
     Snapshot snapshot();
     QImage shownPicture();
     void compare(const Snapshot &before, const Snapshot &after);
@@ -253,6 +273,10 @@ std::unique_ptr<Entry> TestEndToEnd::makeEntry(const QString &library, const QSt
 {
     if (library == QLatin1String("ToviLab"))
         return std::make_unique<EntryOf<ToviLab>>(m_host->page(), m_host->layout(), path);
+    if (library == QLatin1String("BrelLab"))
+        return std::make_unique<EntryOf<BrelLab>>(m_host->page(), m_host->layout(), path);
+    if (library == QLatin1String("DaskLab"))
+        return std::make_unique<EntryOf<DaskLab>>(m_host->page(), m_host->layout(), path);
     return std::make_unique<EntryOf<QuenLab>>(m_host->page(), m_host->layout(), path);
 }
 
@@ -268,6 +292,7 @@ QWidget *TestEndToEnd::openWindow(const QString &library, const QString &path)
     if (!m_window || !QTest::qWaitFor([this]() { return m_window->isVisible(); }, 2000))
         return nullptr;
     m_probe = new FrameProbe;
+    m_probe->pixels = modelOf(library).pixels();
     connect(m_window, SIGNAL(temperatureDoingData(float*)), m_probe, SLOT(take(float*)));
     resizePictureArea(QSize(640, 480));
     return m_window;
@@ -342,7 +367,7 @@ QString TestEndToEnd::focusIn(const char *panel) const
     return focus ? focus->objectName() : QString();
 }
 
-void TestEndToEnd::editEverything(QImage *thermal)
+void TestEndToEnd::editEverything(QImage *thermal, const Model &model)
 {
     // Markers: the fixture shows only the minimum; the user turns on the
     // centre, the maximum and the values, and turns the minimum off.
@@ -403,10 +428,10 @@ void TestEndToEnd::editEverything(QImage *thermal)
     drag(QPoint(300, 220), QPoint(480, 330));
     QCOMPARE(toolWidget("C1")->geometry(), QRect(430, 280, 100, 100));
     pressButton("dots");
-    drag(QPoint(319, 249), QPoint(100, 400));
+    drag(model.pointCentre, QPoint(100, 400));
     QCOMPARE(toolWidget("P1")->geometry(), QRect(90, 390, 20, 20));
     pressButton("line");
-    drag(QPoint(365, 241), QPoint(500, 100));
+    drag(model.lineEnd, QPoint(500, 100));
     click(QPoint(170, 120));
     pressButton("toolFocus");
     click(QPoint(480, 330));
@@ -427,7 +452,12 @@ void TestEndToEnd::editEverything(QImage *thermal)
 Snapshot TestEndToEnd::snapshot()
 {
     waitForFrames(3);
+    const QSize area = image()->size();
     resizePictureArea(QSize(640, 480));
+    // A resize scales the tools with the picture: their readouts follow
+    // with the next passes.
+    if (area != image()->size())
+        waitForFrames(3);
     Snapshot s;
     if (image()->size() != QSize(640, 480)) {
         QTest::qFail("the picture area is not 640 x 480", __FILE__, __LINE__);
@@ -513,10 +543,11 @@ void TestEndToEnd::compare(const Snapshot &before, const Snapshot &after)
                  qPrintable(QStringLiteral("%1: %2 before, %3 after").arg(it.key()).arg(it.value()).arg(now)));
     }
 
-    QCOMPARE(before.temperatures.size(), FramePixels);
-    QCOMPARE(after.temperatures.size(), FramePixels);
+    const int pixels = m_probe->pixels;
+    QCOMPARE(before.temperatures.size(), pixels);
+    QCOMPARE(after.temperatures.size(), pixels);
     double worst = 0;
-    for (int k = 0; k < FramePixels; ++k) {
+    for (int k = 0; k < pixels; ++k) {
         const double a = before.temperatures[k], b = after.temperatures[k];
         worst = std::max(worst, std::fabs(a - b) / std::max(1.0, std::fabs(a)));
     }
@@ -558,6 +589,10 @@ void TestEndToEnd::editStateSurvivesSaveAndReopen_data()
     QTest::newRow("QuenLab save") << "QuenLab" << QByteArray("IrvoQuen") << false;
     QTest::newRow("QuenLab save as") << "QuenLab" << QByteArray("IrvoQuen") << true;
     QTest::newRow("ToviLab save") << "ToviLab" << QByteArray("IrvoTovi") << false;
+    QTest::newRow("BrelLab save") << "BrelLab" << QByteArray("IrvoBrel") << false;
+    QTest::newRow("BrelLab save as") << "BrelLab" << QByteArray("IrvoBrel") << true;
+    QTest::newRow("DaskLab save") << "DaskLab" << QByteArray("IrvoDask") << false;
+    QTest::newRow("DaskLab save as") << "DaskLab" << QByteArray("IrvoDask") << true;
 }
 
 void TestEndToEnd::editStateSurvivesSaveAndReopen()
@@ -568,7 +603,8 @@ void TestEndToEnd::editStateSurvivesSaveAndReopen()
 
     // A plain thermal picture: only the minimum marker, palette 0, the
     // automatic scale, no tools; the crop of the visible photo is kept as is.
-    PictureFixture fixture;
+    const Model geometry = modelOf(library);
+    PictureFixture fixture(geometry.width, geometry.height);
     fixture.modelText = model;
     ImageRedackState &plain = fixture.editState;
     plain.markerFlags = 0b0010;
@@ -589,7 +625,7 @@ void TestEndToEnd::editStateSurvivesSaveAndReopen()
 
     QVERIFY(openWindow(library, original));
     QImage thermal;
-    editEverything(&thermal);
+    editEverything(&thermal, geometry);
     if (QTest::currentTestFailed())
         return;
     const Snapshot before = snapshot();
@@ -634,7 +670,8 @@ void TestEndToEnd::editStateSurvivesSaveAndReopen()
     QCOMPARE(file.word(4), 4);
     QCOMPARE(file.word(37), 3);
     QCOMPARE(rectText(file.rect(38)), before.texts.value(QStringLiteral("pip")));
-    QCOMPARE(file.rect(38), QRect(156 - 60, 116 + 50, 328 + 30, 248)); // the first frame, moved and widened
+    // The first frame, moved and widened.
+    QCOMPARE(file.rect(38), geometry.pipFrame.translated(-60, 50).adjusted(0, 0, 30, 0));
     QCOMPARE(file.real(42), 125.0f);
     QCOMPARE(file.real(43), 0.35f);
     QCOMPARE(file.word(44), 40);
@@ -646,9 +683,12 @@ void TestEndToEnd::editStateSurvivesSaveAndReopen()
     QCOMPARE(file.toolFrame(0), QRect(100, 70, 140, 100));
     QCOMPARE(file.toolFrame(1), QRect(430, 280, 100, 100));
     QCOMPARE(file.toolFrame(2), QRect(90, 390, 20, 20));
-    QCOMPARE(file.toolFrame(3), QRect(270, 240, 500, 100)); // the line's two ends
+    QCOMPARE(file.toolFrame(3), QRect(270, geometry.lineEnd.y() - 1, 500, 100)); // the line's two ends
     QCOMPARE(file.difference(0), QStringLiteral("R1&C1"));
     QCOMPARE(file.emissivity, QByteArray("0.87"));
+    const QByteArray savedBytes = fileBytes(saved);
+    QCOMPARE(FileState::text(savedBytes.mid(savedBytes.size() - 4 - 10, 10)),
+             QStringLiteral("%1x%2").arg(geometry.width).arg(geometry.height));
     QCOMPARE(QString::fromUtf8(file.note), QString::fromUtf8("轴承北侧, re-checked after repair"));
     QCOMPARE(QString::fromUtf8(file.qr), QString::fromUtf8("QR-E2E/泵-12"));
 

@@ -14,6 +14,11 @@
 
 #include <vector>
 
+#ifndef FRAME_WIDTH
+#define FRAME_WIDTH 320
+#define FRAME_HEIGHT 240
+#endif
+
 class TestTemperatureCsv : public QObject
 {
     Q_OBJECT
@@ -66,13 +71,16 @@ void TestTemperatureCsv::wholeFrameInCelsius()
     *CF::GRTE_UnitTemp() = QStringLiteral("℉");
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 
+    // Built for 320 × 240 and for 256 × 192 frames.
     const ModelProfile &profile = modelProfile();
-    QCOMPARE(profile.sensorWidth, 320);
-    QCOMPARE(profile.sensorHeight, 240);
+    const int width = FRAME_WIDTH;
+    const int height = FRAME_HEIGHT;
+    QCOMPARE(profile.sensorWidth, width);
+    QCOMPARE(profile.sensorHeight, height);
     std::vector<float> frame(size_t(profile.framePixels()));
     for (size_t i = 0; i < frame.size(); ++i)
-        frame[i] = 20.0f + float(i % 320) / 10.0f; // 20.0 .. 51.9 along each row
-    frame[320 * 239 + 319] = 36.3f;
+        frame[i] = 20.0f + float(i % size_t(width)) / 10.0f; // 20.0 .. along each row
+    frame[size_t(width * height - 1)] = 36.3f;
 
     const QString path = file(QStringLiteral("frame.CSV"));
     QString error;
@@ -85,13 +93,15 @@ void TestTemperatureCsv::wholeFrameInCelsius()
     QVERIFY(!content.contains('\r'));
     QVERIFY(content.endsWith(",\n"));
     const QList<QByteArray> lines = content.left(content.size() - 1).split('\n');
-    QCOMPARE(lines.size(), 240);
+    QCOMPARE(lines.size(), height);
     for (const QByteArray &line : lines) {
-        QCOMPARE(line.count(','), 320);
+        QCOMPARE(line.count(','), width);
+        QCOMPARE(line.split(',').size(), width + 1); // the last piece is empty
         QVERIFY(line.endsWith(','));
     }
     QVERIFY(lines.first().startsWith("20.0,20.1,20.2,"));
-    QVERIFY(lines.last().endsWith(",51.8,36.3,"));
+    // The row's second-last value: 20 + (width − 2) / 10.
+    QVERIFY(lines.last().endsWith(width == 256 ? ",45.4,36.3," : ",51.8,36.3,"));
 }
 
 void TestTemperatureCsv::failureKeepsOldFile_data()

@@ -1,3 +1,5 @@
+#include "BrelLab.h"
+#include "DaskLab.h"
 #include "QuenLab.h"
 #include "ToviLab.h"
 #include "picturefixture.h"
@@ -201,15 +203,19 @@ void TestTwoLibraries::onlyEntryClassIsExported_data()
     QTest::addColumn<QString>("entry");
     QTest::newRow("QuenLab") << "QuenLab";
     QTest::newRow("ToviLab") << "ToviLab";
+    QTest::newRow("BrelLab") << "BrelLab";
+    QTest::newRow("DaskLab") << "DaskLab";
 }
 
 void TestTwoLibraries::onlyEntryClassIsExported()
 {
     QFETCH(QString, entry);
     Dl_info info;
-    QVERIFY(dladdr(entry == "QuenLab" ? static_cast<const void *>(&QuenLab::staticMetaObject)
-                                      : static_cast<const void *>(&ToviLab::staticMetaObject),
-                   &info));
+    const void *metaObject = entry == "QuenLab"   ? static_cast<const void *>(&QuenLab::staticMetaObject)
+                             : entry == "ToviLab" ? static_cast<const void *>(&ToviLab::staticMetaObject)
+                             : entry == "BrelLab" ? static_cast<const void *>(&BrelLab::staticMetaObject)
+                                                  : static_cast<const void *>(&DaskLab::staticMetaObject);
+    QVERIFY(dladdr(metaObject, &info));
     const QString library = QString::fromLocal8Bit(info.dli_fname);
     QVERIFY2(library.contains(entry), qPrintable(library));
 

@@ -50,7 +50,17 @@ Q_DECLARE_METATYPE(Damage)
 
 namespace {
 
-constexpr int Pixels = 320 * 240;
+// The frame size is the build's: the same cases run for 320 × 240 and for
+// 256 × 192 pictures.
+#ifndef FRAME_WIDTH
+#define FRAME_WIDTH 320
+#define FRAME_HEIGHT 240
+#endif
+constexpr int FrameWidth = FRAME_WIDTH;
+constexpr int FrameHeight = FRAME_HEIGHT;
+constexpr int Pixels = FrameWidth * FrameHeight;
+// The warm object's core: 5/8 of the width, 11/24 of the height.
+constexpr int Core = FrameHeight * 11 / 24 * FrameWidth + FrameWidth * 5 / 8;
 
 void putWord(QByteArray &bytes, qint64 at, quint32 value)
 {
@@ -89,7 +99,7 @@ void TestPictureCodec::readsEveryField_data()
 void TestPictureCodec::readsEveryField()
 {
     QFETCH(int, n);
-    PictureFixture fixture;
+    PictureFixture fixture(FrameWidth, FrameHeight);
     fixture.cameraBlock = PictureFixture::voiceNoteBlock(n);
     const QByteArray file = fixture.build();
 
@@ -111,7 +121,7 @@ void TestPictureCodec::readsEveryField()
     QCOMPARE(content.trailer.thirdText, fixture.thirdText);
     QCOMPARE(content.trailer.fourthText, fixture.fourthText);
     QCOMPARE(content.trailer.unitText, fixture.unitText);
-    QCOMPARE(content.trailer.resolutionText, QByteArray("320x240"));
+    QCOMPARE(content.trailer.resolutionText, QByteArray(QByteArray::number(FrameWidth) + "x" + QByteArray::number(FrameHeight)));
     QCOMPARE(content.cameraBlock, fixture.cameraBlock);
     QCOMPARE(qint64(content.editStateOffset), qint64(file.size() - n - 2586));
     QCOMPARE(content.emissivity(), 0.95);
@@ -125,7 +135,7 @@ void TestPictureCodec::writesTheSameBytesBack_data()
 void TestPictureCodec::writesTheSameBytesBack()
 {
     QFETCH(int, n);
-    PictureFixture fixture;
+    PictureFixture fixture(FrameWidth, FrameHeight);
     fixture.cameraBlock = PictureFixture::voiceNoteBlock(n);
     fixture.note = QString::fromUtf8("北侧泵轴承，温度偏高").toUtf8();
     const QByteArray file = fixture.build();
@@ -139,15 +149,15 @@ void TestPictureCodec::writesTheSameBytesBack()
 
 void TestPictureCodec::baseFrameIsReferredToEmissivityOne()
 {
-    PictureFixture fixture;
+    PictureFixture fixture(FrameWidth, FrameHeight);
     PictureContent content;
     QVERIFY(PictureReader::readBytes(fixture.build(), Pixels, &content).ok());
     const QVector<float> base = content.baseFrame();
-    const QVector<float> expected = PictureFixture::warmObjectFrame(320, 240);
+    const QVector<float> expected = PictureFixture::warmObjectFrame(FrameWidth, FrameHeight);
     QCOMPARE(base.size(), expected.size());
     for (int k = 0; k < base.size(); ++k)
         QVERIFY2(qAbs(base[k] - expected[k]) <= 1e-5f * qAbs(expected[k]), qPrintable(QString::number(k)));
-    QCOMPARE(base[110 * 320 + 200], 61.0f);
+    QCOMPARE(base[Core], 61.0f);
 }
 
 void TestPictureCodec::int2ch4StoresMostSignificantFirst_data()
@@ -195,12 +205,12 @@ void TestPictureCodec::emissivityText()
     QCOMPARE(PictureFields::parseEmissivity(text), emissivity);
 
     // The frames follow the same value: base = √e × stored.
-    PictureFixture fixture;
+    PictureFixture fixture(FrameWidth, FrameHeight);
     fixture.emissivityText = text;
     PictureContent content;
     QVERIFY(PictureReader::readBytes(fixture.build(), Pixels, &content).ok());
     QCOMPARE(content.emissivity(), emissivity);
-    const int core = 110 * 320 + 200;
+    const int core = Core;
     QCOMPARE(content.baseFrame()[core], float(std::sqrt(emissivity) * fixture.temperatures[core]));
 }
 
@@ -237,7 +247,7 @@ void TestPictureCodec::textsAreCutAtACharacterBoundary()
 {
     QFETCH(QString, text);
     QFETCH(QString, stored);
-    PictureFixture fixture;
+    PictureFixture fixture(FrameWidth, FrameHeight);
     PictureContent content;
     QVERIFY(PictureReader::readBytes(fixture.build(), Pixels, &content).ok());
     content.note = text;
@@ -286,7 +296,7 @@ void TestPictureCodec::textsAreReadUpToTheirFirstNul()
 {
     QFETCH(QByteArray, noteField);
     QFETCH(QString, note);
-    PictureFixture fixture;
+    PictureFixture fixture(FrameWidth, FrameHeight);
     fixture.note = noteField;
     // A two-character tool name is its two bytes and ten NULs; a 12-byte name
     // without NUL is read whole.
@@ -429,7 +439,7 @@ void TestPictureCodec::damagedFiles()
     QFETCH(Damage, damage);
     QFETCH(int, code);
     QFETCH(bool, photoKept);
-    PictureFixture fixture;
+    PictureFixture fixture(FrameWidth, FrameHeight);
     QByteArray file = fixture.build();
     damage(fixture, file);
 

@@ -46,6 +46,7 @@ QVector<Seed> seeds()
     odd.cameraBlock = PictureFixture::voiceNoteBlock(3);
     list.append({odd.build(), 35});
     list.append({PictureFixture().build(), 320 * 240});
+    list.append({PictureFixture(256, 192).build(), 256 * 192});
     return list;
 }
 

@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstring>
 
 // The file half of the two picture writers: what they keep, what they
 // change, and that no failure ever costs an existing byte.
@@ -33,6 +34,7 @@ private slots:
     void headCoversTheSavedView_data();
     void headCoversTheSavedView();
     void carriedTextsComeThroughByteForByte();
+    void writtenFileLayout();
     void rewriteKeepsPermissions();
     void failedSaveKeepsEveryFile_data();
     void failedSaveKeepsEveryFile();
@@ -55,7 +57,15 @@ Q_DECLARE_METATYPE(PictureFixture *)
 
 namespace {
 
-constexpr int Pixels = 320 * 240;
+// The frame size is the build's: the same cases run for 320 × 240 and for
+// 256 × 192 pictures.
+#ifndef FRAME_WIDTH
+#define FRAME_WIDTH 320
+#define FRAME_HEIGHT 240
+#endif
+constexpr int FrameWidth = FRAME_WIDTH;
+constexpr int FrameHeight = FRAME_HEIGHT;
+constexpr int Pixels = FrameWidth * FrameHeight;
 
 QByteArray readAll(const QString &path)
 {
@@ -164,7 +174,7 @@ void TestPictureSaver::roundTrip()
     QFETCH(int, n);
     QFETCH(bool, saveAs);
     QTemporaryDir dir;
-    PictureFixture fixture;
+    PictureFixture fixture(FrameWidth, FrameHeight);
     fixture.cameraBlock = PictureFixture::voiceNoteBlock(n);
     fixture.resolutionText = "160x120"; // whatever the source held, the model's text is written
     const QString source = dir.filePath(QStringLiteral("IR_0001.jpg"));
@@ -203,7 +213,7 @@ void TestPictureSaver::roundTrip()
     QCOMPARE(after.trailer.thirdText, fixture.thirdText);
     QCOMPARE(after.trailer.fourthText, fixture.fourthText);
     QCOMPARE(after.trailer.unitText, fixture.unitText);
-    QCOMPARE(after.trailer.resolutionText, QByteArray("320x240"));
+    QCOMPARE(after.trailer.resolutionText, QByteArray(QByteArray::number(FrameWidth) + "x" + QByteArray::number(FrameHeight)));
     if (saveAs) {
         QVERIFY(after.trailer.captureTime >= start && after.trailer.captureTime <= end);
         // The panel shows that moment in UTC.
@@ -237,17 +247,18 @@ void TestPictureSaver::headCoversTheSavedView()
     QFETCH(QSize, view);
     QFETCH(QSize, head);
     QTemporaryDir dir;
-    PictureFixture fixture;
+    PictureFixture fixture(FrameWidth, FrameHeight);
     const QString path = dir.filePath(QStringLiteral("p.jpg"));
     QVERIFY(fixture.writeTo(path));
     PictureContent content;
     QVERIFY(PictureReader::readFile(path, Pixels, &content).ok());
     QVERIFY(PictureSaver::rewrite(path, editOf(content, view)).ok());
 
-    // An ordinary viewer sees the head; it is the first S − L − 618,470 bytes.
+    // An ordinary viewer sees the head; it is the first S − L − 618,470 bytes
+    // (397,286 for 256 × 192).
     const QByteArray file = readAll(path);
     QVERIFY(PictureReader::readFile(path, Pixels, &content).ok());
-    const qint64 headBytes = file.size() - content.photo.size() - 618470;
+    const qint64 headBytes = file.size() - content.photo.size() - (FrameWidth == 256 ? 397286 : 618470);
     QCOMPARE(QImage::fromData(file.left(int(headBytes)), "JPG").size(), head);
     QCOMPARE(QImage::fromData(file, "JPG").size(), head);
     QVERIFY(file.left(int(headBytes)).endsWith("\xff\xd9"));
@@ -256,7 +267,7 @@ void TestPictureSaver::headCoversTheSavedView()
 void TestPictureSaver::carriedTextsComeThroughByteForByte()
 {
     QTemporaryDir dir;
-    PictureFixture fixture;
+    PictureFixture fixture(FrameWidth, FrameHeight);
     fixture.firstText = "ABCDEFGHIJ";                    // fills its field: no NUL
     fixture.secondText = QString::fromUtf8("中文简").toUtf8(); // 9 bytes
     fixture.thirdText = QByteArray();
@@ -276,11 +287,55 @@ void TestPictureSaver::carriedTextsComeThroughByteForByte()
     QCOMPARE(b.right(92).left(10), QByteArray("ABCDEFGHIJ"));
 }
 
+// Counted back from the end of a picture the library wrote: the trailer, the
+// QR text, the edit state, the note, the records right in front of it and
+// the repeated photo length four bytes in front of those; N = 0.
+void TestPictureSaver::writtenFileLayout()
+{
+    QTemporaryDir dir;
+    PictureFixture fixture(FrameWidth, FrameHeight);
+    const QString source = dir.filePath(QStringLiteral("a.jpg"));
+    const QString target = dir.filePath(QStringLiteral("b.jpg"));
+    QVERIFY(fixture.writeTo(source));
+    PictureContent content;
+    QVERIFY(PictureReader::readFile(source, Pixels, &content).ok());
+    QVERIFY(PictureSaver::saveAs(source, target, editOf(content)).ok());
+    const QByteArray file = readAll(target);
+    const qint64 size = file.size();
+
+    QCOMPARE(qFromBigEndian<qint32>(file.constData() + size - 4), 0);
+    const QByteArray resolution = QByteArray::number(FrameWidth) + "x" + QByteArray::number(FrameHeight);
+    QCOMPARE(file.mid(int(size - 4 - 10), 10), resolution.leftJustified(10, '\0'));
+    const qint64 note = size - 4062;
+    QCOMPARE(file.mid(int(note), 24), fixture.note.left(24));
+    const qint64 records = note - 8 * qint64(Pixels);
+    QCOMPARE(size - records, FrameWidth == 256 ? Q_INT64_C(397278) : Q_INT64_C(618462));
+    // The reader skips to S − N − 397,282 (618,466 for 320 × 240): the copy of L.
+    QCOMPARE(PictureLayout::readerConstant(Pixels), FrameWidth == 256 ? Q_INT64_C(397282) : Q_INT64_C(618466));
+    // The photo is stored again: its length L stands in front of the records
+    // and in front of the photo itself, L + 4 bytes further on.
+    const qint32 length = qFromBigEndian<qint32>(file.constData() + records - 4);
+    QVERIFY(length > 0);
+    QCOMPARE(qFromBigEndian<qint32>(file.constData() + records - 8 - length), length);
+    QCOMPARE(size - (records - 8 - length), qint64(length) + (FrameWidth == 256 ? 397286 : 618470));
+    QCOMPARE(QImage::fromData(file.mid(int(records - 4 - length), length), "JPG").size(), QSize(64, 48));
+    // First, a middle and the last record: the temperature's float bits
+    // (the unchanged picture's own, e = 0.95) and the raw count.
+    for (int k : {0, Pixels / 2 + FrameWidth / 3, Pixels - 1}) {
+        const char *record = file.constData() + records + 8 * qint64(k);
+        const quint32 bits = qFromBigEndian<quint32>(record);
+        float t;
+        std::memcpy(&t, &bits, 4);
+        QVERIFY2(qAbs(t - fixture.temperatures[k]) <= 4e-6f * qAbs(fixture.temperatures[k]), qPrintable(QString::number(k)));
+        QCOMPARE(qFromBigEndian<qint32>(record + 4), qint32(fixture.raw[k]));
+    }
+}
+
 void TestPictureSaver::rewriteKeepsPermissions()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("p.jpg"));
-    QVERIFY(PictureFixture().writeTo(path));
+    QVERIFY(PictureFixture(FrameWidth, FrameHeight).writeTo(path));
     const QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
     QVERIFY(QFile::setPermissions(path, permissions));
     PictureContent content;
@@ -320,10 +375,10 @@ void TestPictureSaver::failedSaveKeepsEveryFile()
     QVERIFY(QDir().mkpath(folder));
     const QString open = folder + QStringLiteral("/IR_0001.jpg");
     const QString other = folder + QStringLiteral("/IR_0002.jpg");
-    PictureFixture fixture;
+    PictureFixture fixture(FrameWidth, FrameHeight);
     fixture.cameraBlock = PictureFixture::voiceNoteBlock(500);
     QVERIFY(fixture.writeTo(open));
-    PictureFixture second;
+    PictureFixture second(FrameWidth, FrameHeight);
     second.note = "second picture";
     QVERIFY(second.writeTo(other));
     PictureContent content;

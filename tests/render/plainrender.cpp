@@ -4,6 +4,7 @@
 #include "palettes.h"
 #include "plainfilter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -40,9 +41,18 @@ void plainStatistics(const quint16 *raw, const float *temperatures, int width, i
     }
 }
 
-void plainRender(const quint16 *raw, const float *temperatures, int width, int height,
-                 imageType_real_T *out, irTempType_real_T *stats,
-                 const convertType_real_T &settings)
+namespace {
+
+struct Rules
+{
+    bool blended;
+    float fadeSpan;
+    bool detail;
+    bool fadeInIsothermModes;
+};
+
+void render(const Rules &rules, const quint16 *raw, const float *temperatures, int width, int height,
+            imageType_real_T *out, irTempType_real_T *stats, const convertType_real_T &settings)
 {
     const int n = width * height;
     plainStatistics(raw, temperatures, width, height, stats);
@@ -53,7 +63,8 @@ void plainRender(const quint16 *raw, const float *temperatures, int width, int h
     const quint16 *p = settings.colorIndex < 7 ? table[settings.colorIndex] : colormap_Iron;
     const quint16 *w = colormap_WhiteHot;
     const float span = s.max - s.min;
-    const float u = span < 10.0f ? (10.0f - span) / 10.0f : 0.0f;
+    const float fade = span < rules.fadeSpan ? (rules.fadeSpan - span) / rules.fadeSpan : 0.0f;
+    const float u = settings.mode == 0 || rules.fadeInIsothermModes ? fade : 0.0f;
     auto pixelOf = [&](int i) {
         return std::pair<int, int>(i / width, i % width);
     };
@@ -68,6 +79,19 @@ void plainRender(const quint16 *raw, const float *temperatures, int width, int h
         out[i] = {quint8((c >> 8) & 0xF8), quint8((c >> 3) & 0xFC), quint8((c << 3) & 0xF8)};
     };
 
+    if (settings.mode == 0 && rules.blended) {
+        std::vector<double> a(static_cast<std::size_t>(n)), b(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i)
+            a[std::size_t(i)] = double(raw[i]);
+        float plateau = 80.0f - 6.0f * span;
+        plateau = plateau > 20.0f ? 20.0f : plateau < 5.0f ? 5.0f : plateau;
+        plainBlendedAgc(a.data(), a.data(), n, double(plateau), 10.0, b.data());
+        const float scale = 255.0f - 255.0f * u;
+        const float middle = 127.5f * u;
+        for (int i = 0; i < n; ++i)
+            paint(i, p, int(b[std::size_t(i)] / 255.0 * double(scale) + double(middle)));
+        return;
+    }
     if (settings.mode == 0) {
         std::vector<float> in(static_cast<std::size_t>(n)), agc(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i)
@@ -78,7 +102,8 @@ void plainRender(const quint16 *raw, const float *temperatures, int width, int h
         if (floor < 5.0f)
             floor = 5.0f;
         imageAGCSized(in.data(), n, floor, 10.0f, agc.data());
-        plainFilter(raw, width, height, s.rawMax, s.rawMin, detail.data());
+        if (rules.detail)
+            plainFilter(raw, width, height, s.rawMax, s.rawMin, detail.data());
         for (int i = 0; i < n; ++i)
             paint(i, p, index(int(agc[std::size_t(i)]), i));
         return;
@@ -97,7 +122,8 @@ void plainRender(const quint16 *raw, const float *temperatures, int width, int h
         upper = int(std::trunc(float(rawMax) - float(r) * (s.max - settings.max) / span));
     if (needLower && !(settings.enDown && !mode4))
         lower = int(std::trunc(float(rawMax) - (s.max - settings.min) * float(r) / span));
-    plainFilter(raw, width, height, s.rawMax, s.rawMin, detail.data());
+    if (rules.detail)
+        plainFilter(raw, width, height, s.rawMax, s.rawMin, detail.data());
     const int upperIndex = (upper - rawMin) * 255 / r;
     int lowerIndex = (lower - rawMin) * 255 / r;
     for (int i = 0; i < n; ++i) {
@@ -140,4 +166,99 @@ void plainRender(const quint16 *raw, const float *temperatures, int width, int h
             break;
         }
     }
+}
+
+} // namespace
+
+void plainRender(const quint16 *raw, const float *temperatures, int width, int height,
+                 imageType_real_T *out, irTempType_real_T *stats,
+                 const convertType_real_T &settings)
+{
+    render({false, 10.0f, true, true}, raw, temperatures, width, height, out, stats, settings);
+}
+
+void plainBlendedRender(const quint16 *raw, const float *temperatures, int width, int height,
+                        imageType_real_T *out, irTempType_real_T *stats,
+                        const convertType_real_T &settings)
+{
+    render({true, 7.0f, false, false}, raw, temperatures, width, height, out, stats, settings);
+}
+
+void plainBlendedAgc(double *state, const double *in, int n, double plateau, double binWidth,
+                     double *out)
+{
+    // 1. Blend into the state (a copy of the state taken first).
+    std::vector<double> p(state, state + n);
+    for (int i = 0; i < n; ++i)
+        state[i] = std::round(0.8 * in[i] + (1 - 0.8) * p[std::size_t(i)]);
+    // 2. Maximum c and minimum d, not-a-number skipped.
+    double c = 0, d = 0;
+    bool seeded = false;
+    for (int i = 0; i < n; ++i) {
+        if (std::isnan(state[i]))
+            continue;
+        if (!seeded) {
+            c = d = state[i];
+            seeded = true;
+        }
+        if (state[i] > c)
+            c = state[i];
+        if (state[i] < d)
+            d = state[i];
+    }
+    // 3. Copy.
+    for (int i = 0; i < n; ++i)
+        out[i] = state[i];
+    // 4. Edges.
+    const double b = 100 / binWidth;
+    double e[101] = {};
+    for (int k = 0; k <= 100; ++k) {
+        e[k] = (c - d) / b * k + d;
+        if (e[k] >= c)
+            break;
+    }
+    const int bins = int(b);
+    // 5. Histogram.
+    std::vector<double> h(std::size_t(bins), 0.0);
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < bins; ++j) {
+            if (e[j] <= state[i] && state[i] < e[j + 1])
+                h[std::size_t(j)] += 1;
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        if (state[i] == c)
+            h[std::size_t(bins - 1)] += 1;
+    }
+    // 6. Shares.
+    std::vector<double> q(static_cast<std::size_t>(bins), 0.0);
+    double sum = 0;
+    for (int j = 0; j < bins; ++j) {
+        q[std::size_t(j)] = h[std::size_t(j)] / n;
+        if (q[std::size_t(j)] < plateau / 100)
+            q[std::size_t(j)] = plateau / 100;
+        sum += q[std::size_t(j)];
+    }
+    for (int j = 0; j < bins; ++j)
+        q[std::size_t(j)] = std::floor(q[std::size_t(j)] / sum * 255);
+    // 7. Mapping table.
+    std::vector<double> t(std::size_t(bins) + 1, 0.0);
+    for (int j = 0; j < bins; ++j)
+        t[std::size_t(j) + 1] = t[std::size_t(j)] + q[std::size_t(j)];
+    if (t[std::size_t(bins)] != 255)
+        t[std::size_t(bins)] = 255;
+    // 8. Equalise.
+    for (int i = 0; i < n; ++i) {
+        const double x = state[i];
+        for (int j = 0; j < bins; ++j) {
+            if (e[j] <= x && x < e[j + 1])
+                out[i] = std::floor((x - e[j]) / (e[j + 1] - e[j]) * (t[std::size_t(j) + 1] - t[std::size_t(j)])
+                                    + t[std::size_t(j)]);
+            else if (x == e[bins])
+                out[i] = 255;
+        }
+    }
+    // 9. Clamp and round.
+    for (int i = 0; i < n; ++i)
+        out[i] = std::round(std::min(std::max(state[i] - std::round(state[i]) + out[i], 0.0), 255.0));
 }

@@ -2,6 +2,7 @@
 
 #include "filterquen.h"
 #include "imageagc.h"
+#include "imageagcblended.h"
 #include "modelprofile.h"
 #include "palettes.h"
 
@@ -9,18 +10,13 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 namespace {
 
-// Reference rendering constants: the fade starts below a span of 10 degrees;
-// the gain control's floor follows 70 - 3.6 x span within 5 .. 30 percent,
-// over bins 10 percent of the range wide.
-constexpr float FadeSpan = 10.0f;
-constexpr double FloorAtZeroSpan = 70.0;
-constexpr double FloorPerDegree = 3.6;
-constexpr float FloorLowest = 5.0f;
-constexpr float FloorHighest = 30.0f;
+// The gain control works on bins 10 percent of the range wide; the fade,
+// floor and plateau lines are the model's (RenderRules).
 constexpr float AgcBinWidth = 10.0f;
 constexpr float WideningSpan = 2.0f;
 constexpr float WideningCounts = 250.0f;
@@ -122,19 +118,55 @@ struct CountTable
     std::vector<quint16> entry;
 };
 
-CountTable gainControlTable(const quint16 *raw, int n, float span)
+// The equalised gain control's floor works out its line in double, the
+// blended one's plateau in single precision; both are clamped as floats.
+float plateauOf(float span, const RenderRules &rules)
 {
-    float floor = float(FloorAtZeroSpan - FloorPerDegree * double(span));
-    if (floor > FloorHighest)
-        floor = FloorHighest;
-    if (floor < FloorLowest)
-        floor = FloorLowest;
+    float plateau = rules.gainControl == GainControl::Blended
+                        ? float(rules.plateauAtZeroSpan) - float(rules.plateauPerDegree) * span
+                        : float(rules.plateauAtZeroSpan - rules.plateauPerDegree * double(span));
+    if (plateau > rules.plateauHighest)
+        plateau = rules.plateauHighest;
+    if (plateau < rules.plateauLowest)
+        plateau = rules.plateauLowest;
+    return plateau;
+}
+
+CountTable gainControlTable(const quint16 *raw, int n, float span, const RenderRules &rules)
+{
+    const float floor = plateauOf(span, rules);
     const AgcCountTable agc = imageAGCCountTable(raw, n, floor, AgcBinWidth);
     CountTable table;
     table.lowest = agc.lowest;
     table.entry.resize(agc.value.size());
     for (std::size_t i = 0; i < agc.value.size(); ++i)
         table.entry[i] = quint16(baseOf(agc.value[i]));
+    return table;
+}
+
+// The blended gain control with the fade worked into the index: the integer
+// part of B / 255 · (255 − 255 · U) + 127.5 · U, the two products with U and
+// the difference in single precision, the rest in double.
+CountTable blendedGainControlTable(const quint16 *raw, int n, float span, float fade,
+                                   const RenderRules &rules)
+{
+    const float plateau = plateauOf(span, rules);
+    // Outside 0 .. 1 (a frame without finite temperatures) the index would
+    // leave the palette: such a frame renders as a flat one.
+    if (!(fade <= 1.0f))
+        fade = 1.0f;
+    if (!(fade >= 0.0f))
+        fade = 0.0f;
+    const float scale = 255.0f - 255.0f * fade;
+    const float middle = 127.5f * fade;
+    const AgcBlendedTable agc = imageAGCBlendedCountTable(raw, n, double(plateau), double(AgcBinWidth));
+    CountTable table;
+    table.lowest = agc.lowest;
+    table.entry.resize(agc.value.size());
+    for (std::size_t i = 0; i < agc.value.size(); ++i) {
+        const double index = agc.value[i] / 255.0 * double(scale) + double(middle);
+        table.entry[i] = quint16(std::clamp(int(index), 0, 255));
+    }
     return table;
 }
 
@@ -209,6 +241,11 @@ ImageTransFormation::ImageTransFormation(QObject *parent)
 
 ImageTransFormation::~ImageTransFormation() = default;
 
+double ImageTransFormation::gainControlPlateau(float span)
+{
+    return double(plateauOf(span, *modelProfile().render));
+}
+
 void ImageTransFormation::imageProcessRotate2(quint16 *raw, float *temperatures,
                                               irTempType_real_T *stats)
 {
@@ -278,38 +315,53 @@ void ImageTransFormation::imageConversion(quint16 *raw, float *temperatures, ima
     const int height = profile.sensorHeight;
     const int n = profile.framePixels();
 
+    const RenderRules &rules = *profile.render;
     const float span = s.max - s.min;
-    const float fade = span < FadeSpan ? (FadeSpan - span) / FadeSpan : 0.0f;
-    const ColourTable colours(paletteTable(options.colorIndex), fade);
-    const CountTable table = options.mode == 0 ? gainControlTable(raw, n, span)
-                                               : linearTable(countRange(raw, n), s, options);
+    const float fade = span < rules.fadeSpan ? (rules.fadeSpan - span) / rules.fadeSpan : 0.0f;
+    const bool blended = options.mode == 0 && rules.gainControl == GainControl::Blended;
+    const bool fadeColours = options.mode == 0 ? !blended : rules.fadeInIsothermModes;
+    const ColourTable colours(paletteTable(options.colorIndex), fadeColours ? fade : 0.0f);
+    const CountTable table = blended           ? blendedGainControlTable(raw, n, span, fade, rules)
+                             : options.mode == 0 ? gainControlTable(raw, n, span, rules)
+                                                 : linearTable(countRange(raw, n), s, options);
 
     // The detail layer as bytes in row order: whole numbers 0 .. 255, the
     // border 0. Kept per thread: a fresh frame-sized block per call costs
-    // more than clearing it.
+    // more than clearing it. Models without it subtract nothing.
     thread_local std::vector<quint8> layer;
-    layer.resize(std::size_t(n));
-    std::memset(layer.data(), 0, layer.size());
-    filterQuenRowBytes(raw, width, height, s.rawMax, s.rawMin, layer.data());
+    if (rules.detailLayer) {
+        layer.resize(std::size_t(n));
+        std::memset(layer.data(), 0, layer.size());
+        filterQuenRowBytes(raw, width, height, s.rawMax, s.rawMin, layer.data());
+    }
 
     const quint8 *detail = layer.data();
     const quint16 *entries = table.entry.data();
     const quint32 *colour = colours.colour[0];
     auto *bytes = reinterpret_cast<quint8 *>(out);
-    auto colourAt = [&](int i) {
-        const quint16 entry = entries[raw[i] - table.lowest];
-        const int b = std::max((entry & 0xFF) - int(detail[i]), 0);
-        return colour[(entry & 0xFF00) + b];
-    };
-    // Four bytes at once; the fourth is the next pixel's first and is written
-    // again with it. The last pixel has no next one.
+    // One loop per case, so that the test stays out of the pixel loop.
+    auto paint = [&](auto withDetail) {
+        auto colourAt = [&](int i) {
+            const quint16 entry = entries[raw[i] - table.lowest];
+            int b = entry & 0xFF;
+            if constexpr (decltype(withDetail)::value)
+                b = std::max(b - int(detail[i]), 0);
+            return colour[(entry & 0xFF00) + b];
+        };
+        // Four bytes at once; the fourth is the next pixel's first and is
+        // written again with it. The last pixel has no next one.
 #pragma GCC unroll 4
-    for (int i = 0; i + 1 < n; ++i) {
-        const quint32 pixel = colourAt(i);
-        std::memcpy(bytes + 3 * std::size_t(i), &pixel, 4);
-    }
-    if (n > 0) {
-        const quint32 pixel = colourAt(n - 1);
-        std::memcpy(bytes + 3 * std::size_t(n - 1), &pixel, 3);
-    }
+        for (int i = 0; i + 1 < n; ++i) {
+            const quint32 pixel = colourAt(i);
+            std::memcpy(bytes + 3 * std::size_t(i), &pixel, 4);
+        }
+        if (n > 0) {
+            const quint32 pixel = colourAt(n - 1);
+            std::memcpy(bytes + 3 * std::size_t(n - 1), &pixel, 3);
+        }
+    };
+    if (rules.detailLayer)
+        paint(std::true_type());
+    else
+        paint(std::false_type());
 }

@@ -7,9 +7,9 @@
 // Renders one temperature frame of the model's sensor size into RGB pixels:
 // the frame statistics, then a palette colour per pixel by colour-scale mode
 // (0 histogram gain control, 1 .. 5 linear over the raw window with isotherm
-// bands), less the detail layer, faded toward the palette's middle on
-// low-contrast frames. Both operations are static and keep no state; no
-// instance is needed.
+// bands), less the detail layer and faded toward the palette's middle on
+// low-contrast frames where the model's RenderRules ask for it. Both
+// operations are static and keep no state; no instance is needed.
 class ImageTransFormation : public QObject
 {
     Q_OBJECT
@@ -23,6 +23,10 @@ public:
     // *stats holds on entry. A frame spanning less than 2 degrees widens its
     // raw window by 250 x (1 - span / 2) counts each way, within 0 .. 65535.
     static void imageProcessRotate2(quint16 *raw, float *temperatures, irTempType_real_T *stats);
+
+    // The gain control's plateau (floor share, percent of the frame) for a
+    // frame of the given temperature span, on the model's line and within its limits.
+    static double gainControlPlateau(float span);
 
     // Statistics as above, then every output pixel. raw and temperatures are
     // only read. Any input renders within the palettes: an empty raw window

@@ -39,6 +39,14 @@ LibraryFrames &libraryFrames()
     return frames;
 }
 
+// The library's own count: the worker never walks the GUI thread's object
+// tree to find out whether a window is left.
+std::atomic<int> &windowCount()
+{
+    static std::atomic<int> count{0};
+    return count;
+}
+
 template <typename T>
 void mirrorRows(T *frame, int width, int height)
 {
@@ -131,6 +139,21 @@ void ImageAnalysisThread::applyEmissivity(float emissivity)
     LibraryFrames &frames = libraryFrames();
     QMutexLocker locker(&frames.lock);
     computeTemperatures(frames, emissivity);
+}
+
+void ImageAnalysisThread::windowOpened()
+{
+    windowCount().fetch_add(1);
+}
+
+void ImageAnalysisThread::windowClosed()
+{
+    windowCount().fetch_sub(1);
+}
+
+int ImageAnalysisThread::openWindows()
+{
+    return windowCount().load();
 }
 
 void ImageAnalysisThread::closeThread()
@@ -250,12 +273,19 @@ void ImageAnalysisThread::updateImageMode(uchar mode)
 
 void ImageAnalysisThread::run()
 {
+    const bool needsWindow = modelProfile().renderLoopNeedsWindow;
     while (!m_stop.load()) {
         ImageAnalysisUpdate();
-        // The pause ends early when closeThread() wakes it.
-        QMutexLocker locker(&m_pauseLock);
-        const QDeadlineTimer next(PassIntervalMs);
-        while (!m_stop.load() && m_wake.wait(&m_pauseLock, next)) {
+        {
+            // The pause ends early when closeThread() wakes it.
+            QMutexLocker locker(&m_pauseLock);
+            const QDeadlineTimer next(PassIntervalMs);
+            while (!m_stop.load() && m_wake.wait(&m_pauseLock, next)) {
+            }
+        }
+        if (needsWindow && openWindows() <= 0) {
+            m_stop.store(true);
+            return;
         }
     }
 }

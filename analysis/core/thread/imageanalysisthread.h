@@ -58,6 +58,14 @@ public:
     // an emissivity in 0.01 .. 1.
     static void applyEmissivity(float emissivity);
 
+    // Analysis windows of this library alive now: counted up and down on the
+    // GUI thread by the window's constructor and destructor, read by the
+    // worker. Where the model asks for it, the worker ends after a pass and
+    // its pause that finds none left.
+    static void windowOpened();
+    static void windowClosed();
+    static int openWindows();
+
     // Sets the stop flag: the worker finishes its pass and ends.
     void closeThread();
     // Cleared by the reader just before start().
@@ -92,7 +100,8 @@ signals:
     void updateIrImage(QImage image, IrTemp temps, uint16_t *raw, float *temperatures, qint8 unit);
 
 protected:
-    // A pass, then a 200 ms pause, while the stop flag is clear.
+    // A pass, then a 200 ms pause, while the stop flag is clear (and, where
+    // the model asks for it, while a window of this library is open).
     void run() override;
 
 private:

@@ -28,7 +28,9 @@ int columnHeightFor(int barHeight)
 } // namespace
 
 ScaleModel::ScaleModel(float manualBottom, float manualTop)
-    : m_manualBottom(manualBottom)
+    : m_frameMax(manualTop)
+    , m_frameMin(manualBottom)
+    , m_manualBottom(manualBottom)
     , m_manualTop(manualTop)
 {
     std::fill(std::begin(m_shown), std::end(m_shown), true);

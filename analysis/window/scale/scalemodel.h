@@ -144,8 +144,9 @@ private:
     qint8 m_grabbedArrow = 0;
     qint8 m_grabOffsetX = 0;
     qint8 m_grabOffsetY = 0;
-    float m_frameMax = 400.0f;
-    float m_frameMin = -40.0f;
+    // The last frame's extremes; before the first frame, the manual range.
+    float m_frameMax;
+    float m_frameMin;
     float m_scaleTop = 50.0f;
     float m_scaleBottom = 0.0f;
     float m_upperThreshold = 0.0f;

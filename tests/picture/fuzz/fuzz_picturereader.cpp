@@ -40,6 +40,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     small.photo.clear();
     small.head.clear();
     writeSeed(folder, QStringLiteral("small-bare.jpg"), small.build());
+    PictureFixture compact(256, 192);
+    compact.modelText = "IrvoBrel";
+    writeSeed(folder, QStringLiteral("256x192.jpg"), compact.build());
     return 0;
 }
 
@@ -48,9 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size > 4u * 1024 * 1024)
         return 0;
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size));
-    // Inputs large enough for a full 320 × 240 picture are read as one;
-    // everything else as 4 × 3 frames, which keeps the runs fast.
-    const int pixels = qint64(size) >= PictureLayout::minimumSize(320 * 240) ? 320 * 240 : 12;
+    // Inputs large enough for a full 320 × 240 or 256 × 192 picture are read
+    // as one; everything else as 4 × 3 frames, which keeps the runs fast.
+    const int pixels = qint64(size) >= PictureLayout::minimumSize(320 * 240)   ? 320 * 240
+                       : qint64(size) >= PictureLayout::minimumSize(256 * 192) ? 256 * 192
+                                                                                : 12;
     const QString broken = checkPictureBytes(bytes, pixels);
     if (!broken.isEmpty()) {
         std::fprintf(stderr, "picture reader: %s\n", qPrintable(broken));
