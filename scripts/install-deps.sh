@@ -10,7 +10,8 @@ build_pkgs=(cmake g++ ninja-build pkg-config binutils
     libxcb1-dev
     fonts-wqy-microhei fonts-dejavu-core)
 test_pkgs=(xvfb xauth x11-apps imagemagick poppler-utils)
-run_pkgs=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad)
+run_pkgs=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
+    xdg-utils)
 
 pkgs=("${build_pkgs[@]}")
 case "${1:-build}" in

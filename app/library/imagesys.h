@@ -155,6 +155,8 @@ private:
     QList<PictureEntry> pictureList;
     int loadedCount = 0;
     QString currentName;
+    // The picture whose information the panel shows; empty when it is cleared.
+    QString shownPath;
 
     // Camera groups, entry g for group g of the folder tree.
     QStringList groupPaths;

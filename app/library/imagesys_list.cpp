@@ -4,6 +4,7 @@
 
 #include "cf.h"
 #include "imagesysform.h"
+#include "pictureinfopanel.h"
 #include "picturetail.h"
 #include "thumbnail.h"
 #include "waitingbox.h"
@@ -102,8 +103,11 @@ void ImageSys::keepAlive()
 void ImageSys::clearInfoPanel()
 {
     for (QLabel *label : {ui->messName, ui->messFlieResizeV, ui->messResolutionV, ui->messCreationTimeV,
-                          ui->messModificationTimeV, ui->messMedackV, ui->messQrCodeV, ui->tImage, ui->rImage})
+                          ui->messModificationTimeV, ui->messMedackV, ui->messQrCodeV, ui->tImage, ui->rImage}) {
         label->clear();
+        label->setToolTip(QString());
+    }
+    shownPath.clear();
 }
 
 void ImageSys::loadImageList(const QString &path, qint8 index, const QString &deviceType)
@@ -233,4 +237,39 @@ void ImageSys::folderPC_message(QListWidgetItem *Wid)
     if (!Wid)
         return;
     setSelectionToolsUsable(true);
+    // Compared with the whole path: a shown name may be shortened, and the
+    // name of one picture may occur within the path of another.
+    const QString path = Wid->whatsThis();
+    if (!shownPath.isEmpty() && shownPath == path)
+        return;
+    clearInfoPanel();
+    const PictureInfoPanel::PictureInfo info
+        = PictureInfoPanel::read(path, Wid->text(), deviceTable.value(Wid->data(Qt::UserRole).toString()));
+    if (!info.exists)
+        return;
+    shownPath = path;
+
+    const auto showText = [](QLabel *label, const QString &text, bool shorten) {
+        label->setText(shorten ? PictureInfoPanel::shortened(text) : text);
+        label->setToolTip(text);
+    };
+    const auto showPreview = [](QLabel *label, const QImage &image) {
+        if (!image.isNull())
+            label->setPixmap(QPixmap::fromImage(image.scaled(PictureInfoPanel::previewWidth,
+                                                             PictureInfoPanel::previewHeight, Qt::KeepAspectRatio,
+                                                             Qt::SmoothTransformation)));
+    };
+    showText(ui->messModificationTimeV, info.modificationTime, false);
+    showText(ui->messName, info.name, true);
+    ui->messFlieResizeV->setText(info.sizeText);
+    showPreview(ui->tImage, info.thermal);
+    showPreview(ui->rImage, info.photo);
+    ui->messResolutionV->setText(info.resolution);
+    ui->messCreationTimeV->setText(info.captureTime);
+    if (info.captureTimeTip)
+        ui->messCreationTimeV->setToolTip(info.captureTime);
+    if (info.hasQrText)
+        showText(ui->messQrCodeV, info.qrText, true);
+    if (info.hasNote)
+        showText(ui->messMedackV, info.note, true);
 }

@@ -3,6 +3,7 @@
 #include "imagesys.h"
 #include "imagesysstyles.h"
 #include "irvofolderbtntree.h"
+#include "picturefixture.h"
 #include "picturefolder.h"
 #include "testenvironment.h"
 
@@ -110,6 +111,7 @@ private slots:
     void qrFolders();
     void cameraGroupAndPcFolderTakeTurns();
     void doubleClick();
+    void clickFillsInformationPanel();
     void currentIndexRelists();
     void requestsDuringAListing_data();
     void requestsDuringAListing();
@@ -443,13 +445,84 @@ void TestImageSys::doubleClick()
     QCOMPARE(name->text(), QStringLiteral("brel.jpg")); // cleared only later
     QTRY_VERIFY_WITH_TIMEOUT(name->text().isEmpty(), 2000);
 
-    // Deleted meanwhile: nothing is sent and the panel stays.
+    // Deleted meanwhile: nothing is sent and the panel stays. Its click finds
+    // no file and clears the panel, so the mark is set between the click and
+    // the double-click event.
     QVERIFY(QFile::remove(pictures + "/a/quen.jpg"));
+    const QPoint at = list()->visualItemRect(list()->item(1)).center();
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, at);
+    QVERIFY(name->text().isEmpty());
     name->setText("quen.jpg");
-    doubleClick(1);
+    QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, at);
     QTest::qWait(200); // longer than the panel's 100 ms clearing would take
     QCOMPARE(opened.count(), 1);
     QCOMPARE(name->text(), QStringLiteral("quen.jpg"));
+}
+
+void TestImageSys::clickFillsInformationPanel()
+{
+    PictureFixture fixture;
+    fixture.note = "Pump bearing north 7";
+    fixture.captureTime = Q_INT64_C(1700000000000);
+    QVERIFY(fixture.writeTo(pictures + "/a/b.jpg"));
+    fixture.qrText = "QR-AB";
+    fixture.note = "short";
+    fixture.captureTime = Q_INT64_C(1600000000000);
+    QVERIFY(fixture.writeTo(pictures + "/a/ab.jpg"));
+    QVERIFY(makePage());
+    QTest::mouseClick(pcButton("a"), Qt::LeftButton);
+    QCOMPARE(itemNames(list()), (QStringList{"b.jpg", "ab.jpg"}));
+    QVERIFY(!tool("toolButton_copy")->isEnabled());
+    const auto label = [this](const char *name) { return page->findChild<QLabel *>(name); };
+    const auto click = [this](int row) {
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(list()->item(row)).center());
+    };
+
+    click(0);
+    for (const char *name : {"toolButton_copy", "toolButton_cut", "toolButton_del", "toolButton_rename"})
+        QVERIFY2(tool(name)->isEnabled(), name);
+    QCOMPARE(label("messName")->text(), QStringLiteral("b.jpg"));
+    QCOMPARE(label("messName")->toolTip(), QStringLiteral("b.jpg"));
+    QCOMPARE(label("messFlieResizeV")->text(), QString::number(fixture.blocks().size / 1024) + "KB");
+    QCOMPARE(label("messResolutionV")->text(), QStringLiteral("320x240"));
+    QCOMPARE(label("messCreationTimeV")->text(), QStringLiteral("2023-11-14 22:13:20"));
+    QCOMPARE(label("messCreationTimeV")->toolTip(), QStringLiteral("2023-11-14 22:13:20"));
+    QCOMPARE(label("messModificationTimeV")->text(),
+             QFileInfo(pictures + "/a/b.jpg").lastModified().toString("yyyy-MM-dd hh:mm:ss"));
+    QCOMPARE(label("messQrCodeV")->text(), QStringLiteral("QR-PLANT-7/P..."));
+    QCOMPARE(label("messQrCodeV")->toolTip(), QStringLiteral("QR-PLANT-7/PUMP-12"));
+    QCOMPARE(label("messMedackV")->text(), QStringLiteral("Pump bearing..."));
+    QCOMPARE(label("messMedackV")->toolTip(), QStringLiteral("Pump bearing north 7"));
+    // 320 × 240 and 64 × 48 both fit 200 × 150 whole.
+    QCOMPARE(label("tImage")->pixmap()->size(), QSize(200, 150));
+    QCOMPARE(label("rImage")->pixmap()->size(), QSize(200, 150));
+
+    // "b.jpg" occurs in the path of ab.jpg: ab.jpg is shown all the same.
+    click(1);
+    QCOMPARE(label("messName")->text(), QStringLiteral("ab.jpg"));
+    QCOMPARE(label("messQrCodeV")->text(), QStringLiteral("QR-AB"));
+    QCOMPARE(label("messMedackV")->text(), QStringLiteral("short"));
+    QCOMPARE(label("messCreationTimeV")->text(), QStringLiteral("2020-09-13 12:26:40"));
+
+    // The same picture again: the panel is kept as it is.
+    label("messQrCodeV")->setText("kept");
+    click(1);
+    QCOMPARE(label("messQrCodeV")->text(), QStringLiteral("kept"));
+
+    // A listing clears the panel and forgets the picture shown.
+    QTest::mouseClick(pcButton("a"), Qt::LeftButton);
+    QVERIFY(label("messName")->text().isEmpty());
+    QVERIFY(label("messQrCodeV")->toolTip().isEmpty());
+    QVERIFY(!tool("toolButton_copy")->isEnabled());
+    click(1);
+    QCOMPARE(label("messQrCodeV")->text(), QStringLiteral("QR-AB"));
+
+    // So does the clearing after a double-click.
+    const QPoint at = list()->visualItemRect(list()->item(1)).center();
+    QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, at);
+    QTRY_VERIFY_WITH_TIMEOUT(label("messName")->text().isEmpty(), 2000);
+    click(1);
+    QCOMPARE(label("messName")->text(), QStringLiteral("ab.jpg"));
 }
 
 void TestImageSys::currentIndexRelists()

@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -118,6 +120,7 @@ private slots:
     void cutIntoReadOnlyFolderKeepsSources();
     void deletePcFolders();
     void deleteFolderWithHiddenEntryIsReported();
+    void deleteFolderFromItsOwnMenu();
     void renamePcFolderShown();
     void openLocation();
 
@@ -440,6 +443,27 @@ void TestImageSysFiles::deletePcFolders()
     QVERIFY(QFileInfo(pictures).isDir());
     QVERIFY(ImageSysProbe::currentPath(page).isEmpty());
     QCOMPARE(list()->count(), 0);
+}
+
+void TestImageSysFiles::deleteFolderFromItsOwnMenu()
+{
+    // The button whose menu runs the deletion goes with the folder, while
+    // the relisting of the folder shown lets events run.
+    show("A");
+    QPointer<FolderButton> b = pcButton("B");
+    bool triggered = false;
+    QTimer::singleShot(0, page, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        triggered = true;
+        menu->actions().at(2)->trigger();
+    });
+    emit b->customContextMenuRequested(QPoint(5, 5));
+    QVERIFY(triggered);
+    QTRY_VERIFY(!b);
+    QVERIFY(!QFileInfo::exists(pictures + "/B"));
+    QCOMPARE(listed(), (QStringList{"IMG_1.jpg", "IMG_2.jpg"}));
 }
 
 void TestImageSysFiles::deleteFolderWithHiddenEntryIsReported()

@@ -12,7 +12,7 @@ namespace {
 
 const QByteArray head = PictureFolder::encodeJpeg(PictureFolder::thermalHead(16, 12));
 
-struct Spec
+struct Written
 {
     QString name;
     QByteArray model;
@@ -22,10 +22,10 @@ struct Spec
 };
 
 // Writes the pictures and gives each the modification time asked for.
-void writeAll(const QString &folder, const QList<Spec> &specs)
+void writeAll(const QString &folder, const QList<Written> &pictures)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    for (const Spec &s : specs) {
+    for (const Written &s : pictures) {
         PictureFolder::Picture p;
         p.name = s.name;
         p.model = s.model;

@@ -1,0 +1,240 @@
+#include "pictureinfopanel.h"
+
+#include "picturetail.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace PictureInfoPanel {
+
+namespace {
+
+// JPEG layout, counted back from E (the start of the camera block): the note
+// field and the edit state (2,000 bytes read as the note), the QR text and the
+// identification fields. The records and the photo lie before the note.
+constexpr qint64 jpegTextsDistance = 4058;
+constexpr qint64 jpegNoteLength = 2000;
+constexpr qint64 jpegResolutionDistance = 10;
+constexpr qint64 jpegResolutionLength = 10;
+
+// BMP trailer of the 384 × 288 camera, counted back from the end of the file.
+constexpr qint64 bmpPhotoBase = 1564492;   // plus 4 × display pixels: skips the photo BMP's header
+constexpr qint64 bmpRecordsFromEnd = 1564542;
+constexpr qint64 bmpNoteGap = 12288;       // from the end of the records read to the note
+constexpr qint64 bmpNoteLength = 2000;
+constexpr qint64 bmpQrFromEnd = 2062;
+constexpr qint64 bmpQrLength = 1970;
+constexpr qint64 bmpTimeFromEnd = 52;
+constexpr qint64 bmpResolutionFromEnd = 14;
+constexpr int bmpThermalWidth = 384;
+constexpr int bmpThermalHeight = 288;
+constexpr qint64 bmpThermalBytes = qint64(bmpThermalWidth) * bmpThermalHeight * 3;
+
+// Exactly length bytes at pos, or false when any of them lies outside the file.
+bool readAt(QFile &file, qint64 pos, qint64 length, QByteArray *out)
+{
+    if (pos < 0 || length < 0 || length > std::numeric_limits<int>::max() || pos > file.size() - length)
+        return false;
+    out->resize(int(length));
+    return file.seek(pos) && file.read(out->data(), length) == length;
+}
+
+QString textUpToNul(const QByteArray &bytes, int offset, int length)
+{
+    const char *begin = bytes.constData() + offset;
+    const char *nul = static_cast<const char *>(memchr(begin, '\0', size_t(length)));
+    return QString::fromUtf8(begin, nul ? int(nul - begin) : length);
+}
+
+qint64 sensorPixels(const IrvoDeviceInfo &model)
+{
+    if (model.senserWidth <= 0 || model.senserHeight <= 0)
+        return 0;
+    return qint64(model.senserWidth) * model.senserHeight;
+}
+
+void readJpeg(QFile &file, const IrvoDeviceInfo &model, PictureInfo *info)
+{
+    const qint64 size = file.size();
+    QByteArray word;
+    if (!readAt(file, size - 4, 4, &word))
+        return;
+    const qint32 n = qFromBigEndian<qint32>(word.constData());
+    if (n < 0 || n > size - 4)
+        return;
+    const qint64 end = size - 4 - n;
+
+    const qint64 pixels = sensorPixels(model);
+    if (pixels > 0) {
+        // L, then P records of a temperature and a raw count.
+        const qint64 lengthPos = end - jpegTextsDistance - 4 - 8 * pixels;
+        QByteArray records;
+        if (!readAt(file, lengthPos, 4 + 8 * pixels, &records))
+            return;
+        const qint32 photoLength = qFromBigEndian<qint32>(records.constData());
+        QVector<quint16> counts(static_cast<int>(pixels));
+        const char *record = records.constData() + 4;
+        for (qint64 k = 0; k < pixels; ++k, record += 8)
+            counts[int(k)] = quint16(qFromBigEndian<quint32>(record + 4) & 0xffffu);
+        info->thermal = greyPreview(counts, model.senserWidth, model.senserHeight);
+        if (info->thermal.isNull() || photoLength < 0)
+            return;
+
+        const qint64 photoPos = lengthPos - 4 - photoLength;
+        if (!readAt(file, photoPos, 4, &word))
+            return;
+        const quint32 stored = qFromBigEndian<quint32>(word.constData());
+        QByteArray bytes;
+        if (!readAt(file, photoPos + 4, qint64(stored), &bytes))
+            return;
+        QImage photo;
+        if (!photo.loadFromData(bytes, "JPG"))
+            return;
+        info->photo = photo;
+    }
+
+    const qint64 textsPos = end - jpegTextsDistance;
+    QByteArray texts;
+    if (!readAt(file, textsPos, jpegTextsDistance, &texts))
+        return;
+    info->resolution = textUpToNul(texts, int(jpegTextsDistance - jpegResolutionDistance), int(jpegResolutionLength));
+    info->captureTime = timeText(
+        QDateTime::fromMSecsSinceEpoch(PictureTail::readShotTime(&file, PictureTail::Jpeg), Qt::UTC));
+    info->captureTimeTip = true;
+    info->qrText = PictureTail::readQrText(&file, PictureTail::Jpeg);
+    info->hasQrText = true;
+    info->note = textUpToNul(texts, 0, int(jpegNoteLength));
+    info->hasNote = true;
+}
+
+// The photo rows are stored bottom row first, blue, green, red per pixel.
+QImage bmpRowsToImage(const QByteArray &rows, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB888);
+    const int stride = width * 3;
+    for (int row = 0; row < height; ++row) {
+        const uchar *src = reinterpret_cast<const uchar *>(rows.constData()) + qint64(height - 1 - row) * stride;
+        uchar *dst = image.scanLine(row);
+        for (int col = 0; col < width; ++col, src += 3, dst += 3) {
+            dst[0] = src[2];
+            dst[1] = src[1];
+            dst[2] = src[0];
+        }
+    }
+    return image;
+}
+
+void readBmp(QFile &file, const IrvoDeviceInfo &model, PictureInfo *info)
+{
+    const qint64 size = file.size();
+    const qint64 pixels = sensorPixels(model);
+    QByteArray bytes;
+
+    if (model.displayWidth > 0 && model.displayHeight > 0) {
+        const qint64 displayPixels = qint64(model.displayWidth) * model.displayHeight;
+        if (!readAt(file, size - (4 * displayPixels + bmpPhotoBase), 3 * displayPixels, &bytes))
+            return;
+        info->photo = bmpRowsToImage(bytes, model.displayWidth, model.displayHeight);
+    }
+
+    if (pixels > 0) {
+        if (!readAt(file, size - bmpRecordsFromEnd, 8 * pixels, &bytes))
+            return;
+        // The second halves of the records form the camera's pixel-word stream;
+        // a sensor too small to fill the 384 × 288 picture gets none.
+        if (4 * pixels >= bmpThermalBytes) {
+            QImage thermal(bmpThermalWidth, bmpThermalHeight, QImage::Format_RGB888);
+            const char *record = bytes.constData();
+            qint64 filled = 0;
+            for (int row = 0; row < bmpThermalHeight; ++row) {
+                uchar *line = thermal.scanLine(row);
+                for (int k = 0; k < bmpThermalWidth * 3; ++k, ++filled)
+                    line[k] = uchar(record[(filled / 4) * 8 + 4 + filled % 4]);
+            }
+            info->thermal = thermal;
+        }
+        if (!readAt(file, size - bmpRecordsFromEnd + 8 * pixels + bmpNoteGap, bmpNoteLength, &bytes))
+            return;
+        info->note = textUpToNul(bytes, 0, int(bmpNoteLength));
+        info->hasNote = true;
+    }
+
+    if (!readAt(file, size - bmpQrFromEnd, bmpQrLength, &bytes))
+        return;
+    info->qrText = textUpToNul(bytes, 0, int(bmpQrLength));
+    info->hasQrText = true;
+
+    if (!readAt(file, size - bmpTimeFromEnd, 8, &bytes))
+        return;
+    const qint64 seconds = qFromLittleEndian<qint64>(bytes.constData());
+    // Seconds this large cannot be a time and would overflow in milliseconds.
+    if (seconds <= std::numeric_limits<qint64>::max() / 1000 && seconds >= std::numeric_limits<qint64>::min() / 1000)
+        info->captureTime = timeText(QDateTime::fromMSecsSinceEpoch(seconds * 1000, Qt::UTC));
+
+    if (!readAt(file, size - bmpResolutionFromEnd, bmpResolutionFromEnd, &bytes))
+        return;
+    info->resolution = textUpToNul(bytes, 0, int(bmpResolutionFromEnd));
+}
+
+} // namespace
+
+PictureInfo read(const QString &path, const QString &name, const IrvoDeviceInfo &model)
+{
+    PictureInfo info;
+    const QFileInfo fileInfo(path);
+    if (!fileInfo.isFile())
+        return info;
+    info.exists = true;
+    info.modificationTime = timeText(fileInfo.lastModified());
+    info.name = name;
+    info.sizeText = QString::number(fileInfo.size() / 1024) + QLatin1String("KB");
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return info;
+    if (name.contains(QLatin1String(".jpg")))
+        readJpeg(file, model, &info);
+    else
+        readBmp(file, model, &info);
+    return info;
+}
+
+QString shortened(const QString &text)
+{
+    if (text.size() < 13)
+        return text;
+    return QStringLiteral("%1...").arg(text.left(12));
+}
+
+QImage greyPreview(const QVector<quint16> &counts, int width, int height)
+{
+    if (width <= 0 || height <= 0 || qint64(width) * height != counts.size())
+        return QImage();
+    const auto [low, high] = std::minmax_element(counts.cbegin(), counts.cend());
+    const quint32 smallest = *low;
+    const quint32 range = quint32(*high) - smallest;
+    QImage image(width, height, QImage::Format_RGB888);
+    for (int row = 0; row < height; ++row) {
+        uchar *line = image.scanLine(row);
+        const quint16 *count = counts.constData() + qint64(row) * width;
+        for (int col = 0; col < width; ++col) {
+            // A uniform frame has no spread to stretch: mid-grey.
+            const uchar grey = range == 0 ? 128 : uchar((quint32(count[col]) - smallest) * 255u / range);
+            line[3 * col] = line[3 * col + 1] = line[3 * col + 2] = grey;
+        }
+    }
+    return image;
+}
+
+QString timeText(const QDateTime &time)
+{
+    return time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+} // namespace PictureInfoPanel
