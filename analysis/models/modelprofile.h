@@ -1,6 +1,10 @@
 #pragma once
 
+#include "rendertypes.h"
+
 #include <QtGlobal>
+
+class PictureFormat;
 
 // How a model's renderer maps a frame to palette entries.
 //
@@ -87,6 +91,20 @@ struct ModelProfile
     // The render loop also ends after a pass when no analysis window of this
     // library is left (the reference loop runs until it is told to stop).
     bool renderLoopNeedsWindow = false;
+
+    // ---- Picture file and frame variant --------------------------------
+    // Left at their defaults by the models that keep the JPEG picture file
+    // and the reference rendering.
+
+    // The picture file's codec; null for the JPEG picture file.
+    const PictureFormat *(*pictureFormat)() = nullptr;
+    // The frames also carry the camera's 24-bit pixel words and their grey
+    // values, and colour-scale mode 1 is the gain control on the grey frame:
+    // the thread starts in mode 1 and takes a mode of 0 as 1.
+    bool greyFrameGainControl = false;
+    // Renders a frame instead of the reference renderer when set.
+    void (*renderFrame)(quint16 *input, float *temperatures, imageType_real_T *out, irTempType_real_T *stats,
+                        convertType_real_T *settings) = nullptr;
 
     int framePixels() const { return sensorWidth * sensorHeight; }
 };

@@ -10,7 +10,7 @@
 #include "languagefiles.h"
 #include "modelprofile.h"
 #include "picturefields.h"
-#include "picturelayout.h"
+#include "pictureformat.h"
 #include "pictureloader.h"
 #include "ui_imageanalysis.h"
 #include "waitingbox.h"
@@ -30,27 +30,6 @@ namespace {
 // A worker that has been told to stop ends within one pass and one 200 ms
 // sleep; far longer means it is stuck, and the window must not hang with it.
 constexpr int WorkerStopMs = 5000;
-
-// The model text of a picture file's trailer: the int32 N (big-endian) at
-// size − 4, then the 10 bytes at size − (N + 4) − 68 up to their first NUL.
-// Empty when the file is too short or N points outside it.
-QString pictureModelText(QFile &file)
-{
-    const qint64 size = file.size();
-    if (size < PictureLayout::WordBytes || !file.seek(size - PictureLayout::WordBytes))
-        return QString();
-    const QByteArray word = file.read(PictureLayout::WordBytes);
-    if (word.size() != PictureLayout::WordBytes)
-        return QString();
-    const qint64 n = PictureFields::ch42int(word.constData());
-    const qint64 at = size - (n + PictureLayout::WordBytes) - PictureLayout::ModelText;
-    if (n < 0 || at < 0 || at + PictureLayout::TrailerTextBytes > size || !file.seek(at))
-        return QString();
-    const QByteArray field = file.read(PictureLayout::TrailerTextBytes);
-    if (field.size() != PictureLayout::TrailerTextBytes)
-        return QString();
-    return PictureFields::fieldText(field.constData(), field.size());
-}
 
 // Releases a worker that has been told to stop. Neither worker needs the GUI
 // thread to end (the ticker's wait for its pass is its own, cut short by
@@ -324,14 +303,15 @@ void ImageAnalysis::releaseGrabs(QPoint point)
 
 void ImageAnalysis::on_readM_clicked()
 {
+    const PictureFormat &format = PictureFormat::current();
     const QString path = QFileDialog::getOpenFileName(this, tr("打开文件"), QStringLiteral("./DBase/"),
-                                                      QStringLiteral("*.jpg *.JPG"));
+                                                      format.openFilter());
     if (path.isEmpty())
         return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const QString model = pictureModelText(file);
+    const QString model = format.modelText(&file);
     file.close();
 
     const QString ownModel = QString::fromUtf8(modelProfile().modelText);
@@ -361,10 +341,11 @@ void ImageAnalysis::on_toSaveM_clicked()
 {
     // The dialog does not add the filter's extension on Linux; the default
     // suffix does, so that the overwrite question is asked for the real name.
+    const QString suffix = PictureFormat::current().suffix();
     QFileDialog dialog(this, tr("保存文件"), imagePath,
-                       QString::fromUtf8(modelProfile().modelText) + QStringLiteral(" (*.jpg)"));
+                       QString::fromUtf8(modelProfile().modelText) + QStringLiteral(" (*.%1)").arg(suffix));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("jpg"));
+    dialog.setDefaultSuffix(suffix);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString name = dialog.selectedFiles().value(0);

@@ -9,9 +9,9 @@
 #include "imagepip.h"
 #include "menuanalysis.h"
 #include "modelprofile.h"
+#include "pictureformat.h"
 #include "pictureinfo.h"
 #include "pictureloader.h"
-#include "picturereader.h"
 #include "recordstate.h"
 #include "restoredimage.h"
 #include "ui_imageanalysis.h"
@@ -51,13 +51,13 @@ void ImageAnalysis::loadImageAnalysis(QString path)
 {
     // The file is read once. A file the reader refuses is not opened at all:
     // the window keeps the picture, the state and the information it showed.
-    PictureContent content;
-    const PictureStatus readable = PictureReader::readFile(path, modelProfile().framePixels(), &content);
+    LoadedPicture picture;
+    PictureInfo info;
+    const PictureStatus readable = PictureFormat::current().open(path, &picture, &info);
     if (!readable.ok()) {
         QMessageBox::critical(this, tr("图片读取"), readable.message(), QMessageBox::Ok);
         return;
     }
-    const LoadedPicture picture = LoadedPicture::from(content);
 
     // Frames, emissivity and state change while the worker is stopped, and it
     // is started once, on consistent frames. What it queued before the stop
@@ -73,9 +73,11 @@ void ImageAnalysis::loadImageAnalysis(QString path)
     imagePath = path;
     // The emissivity box takes the file's value here; the temperature frame
     // follows it.
-    showPictureInfo(PictureInfo::of(path, content));
+    showPictureInfo(info);
     emissivity = float(ui->emissivityV->value());
     ImageAnalysisThread::setFrames(picture.raw.constData(), picture.base.constData(), emissivity);
+    if (ImageAnalysisThread::pixelWordFrame())
+        ImageAnalysisThread::setPixelWords(picture.pixelWords.constData());
     imageAnalysisThread->setUnitCode(LoadedPicture::unitCode(*CF::GRTE_UnitTemp()));
     visiblePhoto = picture.photo;
     imageRedackState = picture.editState;

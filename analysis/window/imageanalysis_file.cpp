@@ -1,14 +1,14 @@
 #include "imageanalysis.h"
 
+#include "centremaxmin.h"
 #include "cf.h"
 #include "customtempmenu.h"
 #include "funscale.h"
 #include "imageanalysisthread.h"
 #include "imagepip.h"
 #include "picturefields.h"
-#include "pictureinfo.h"
-#include "pictureedit.h"
-#include "picturesaver.h"
+#include "pictureformat.h"
+#include "vamopictureformat.h"
 #include "ui_imageanalysis.h"
 #include "waitingbox.h"
 
@@ -16,7 +16,8 @@
 
 // The window's side of the picture file: the information panel, and the two
 // writers, which collect what the window shows into the edit state and hand
-// it with the frames, the photo and a grab of the picture to PictureSaver.
+// it with the frames, the photo and a grab of the picture to the model's
+// picture format.
 
 namespace {
 
@@ -38,7 +39,7 @@ WaitingBox *showBusy()
 
 void ImageAnalysis::folderPC_message(QString path)
 {
-    showPictureInfo(PictureInfo::read(path));
+    showPictureInfo(PictureFormat::current().info(path));
 }
 
 void ImageAnalysis::showPictureInfo(const PictureInfo &info)
@@ -62,7 +63,7 @@ void ImageAnalysis::showPictureInfo(const PictureInfo &info)
 void ImageAnalysis::coverageStateImageRedack()
 {
     WaitingBox *busy = showBusy();
-    const PictureStatus status = PictureSaver::rewrite(imagePath, collectPictureEdit());
+    const PictureStatus status = PictureFormat::current().rewrite(imagePath, collectPictureEdit());
     busy->sleep(100);
     busy->close();
     if (!status.ok()) {
@@ -79,7 +80,7 @@ void ImageAnalysis::coverageStateImageRedack()
 void ImageAnalysis::newStateImageRedack(QString path)
 {
     WaitingBox *busy = showBusy();
-    const PictureStatus status = PictureSaver::saveAs(imagePath, path, collectPictureEdit());
+    const PictureStatus status = PictureFormat::current().saveAs(imagePath, path, collectPictureEdit());
     busy->close();
     if (!status.ok())
         QMessageBox::critical(this, tr("保存文件"), status.message(), QMessageBox::Ok);
@@ -132,6 +133,12 @@ PictureEdit ImageAnalysis::collectPictureEdit()
     edit.emissivity = ui->emissivityV->value();
     edit.note = ui->messMedackV->toPlainText();
     edit.qrText = ui->messQrCodeV->text();
+    if (const quint32 *words = ImageAnalysisThread::pixelWordFrame())
+        edit.pixelWords = QVector<quint32>(words, words + pixels);
+    edit.centreValue = VamoPictureFormat::labelValue(ui->messC->text());
+    const QSize area = ui->MainWidget->size();
+    edit.maxCell = VamoPictureFormat::markerCell(centreMaxMin->maxIcon()->geometry(), area);
+    edit.minCell = VamoPictureFormat::markerCell(centreMaxMin->minIcon()->geometry(), area);
     return edit;
 }
 

@@ -11,6 +11,7 @@
 #include "DaskLab.h"
 #include "QuenLab.h"
 #include "ToviLab.h"
+#include "VamoLab.h"
 
 #include <QApplication>
 #include <QFile>
@@ -52,7 +53,8 @@ private:
 };
 
 // The model text of a picture's trailer: the int32 N at the end, then ten
-// bytes at size − N − 72, up to their first NUL. Empty when unreadable.
+// bytes at size − N − 72, up to their first NUL (in the JPEG pictures and in
+// the 384 × 288 camera's BMP pictures alike). Empty when unreadable.
 QByteArray modelTextOf(const QString &path)
 {
     QFile file(path);
@@ -81,6 +83,8 @@ std::unique_ptr<Entry> entryFor(const QByteArray &model, QWidget *page, QVBoxLay
         return std::make_unique<EntryOf<BrelLab>>(page, layout, path);
     if (model == "IrvoDask")
         return std::make_unique<EntryOf<DaskLab>>(page, layout, path);
+    if (model == "IrvoVamo")
+        return std::make_unique<EntryOf<VamoLab>>(page, layout, path);
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "picturefixture.h"
 #include "picturefolder.h"
+#include "vamopicturefixture.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -9,6 +10,8 @@
 //       one complete picture of the model (QuenLab by default), optionally
 //       with another QR text and a saved colour-scale mode (5 manual)
 //   calorix-devhost-fixture --samples <folder>   a sample folder of all models
+//   calorix-devhost-fixture --model vamo <picture.bmp>
+//       one picture of the 384 × 288 camera
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
@@ -21,6 +24,12 @@ int main(int argc, char *argv[])
             return 1;
         }
         return 0;
+    }
+    if (args.size() == 3 && args.at(0) == QLatin1String("--model") && args.at(1) == QLatin1String("vamo")) {
+        if (VamoPictureFixture().writeTo(args.at(2)))
+            return 0;
+        err << "cannot write " << args.at(2) << "\n";
+        return 1;
     }
     QString model = QStringLiteral("quen");
     if (args.size() >= 3 && args.at(0) == QLatin1String("--model")) {

@@ -3,23 +3,37 @@
 #include "imageanalysisthread.h"
 
 #include "cf.h"
-#include "pictureloader.h"
+#include "pictureformat.h"
 
 bool ImageAnalysisThread::loadImageAnalysis(QString path, uint32_t *stateOffset, QImage *photo,
                                             ImageRedackState *state)
 {
+    return loadImageAnalysis(path, stateOffset, photo, nullptr, state);
+}
+
+bool ImageAnalysisThread::loadImageAnalysis(QString path, uint32_t *stateOffset, QImage *photo,
+                                            QImage *irAutoImage, ImageRedackState *state)
+{
     // All or nothing: a refused file changes no frame, output or setting and
     // starts nothing, so the window keeps what it showed.
     LoadedPicture picture;
-    if (!LoadedPicture::load(path, framePixels(), &picture).ok())
+    if (!PictureFormat::current().load(path, &picture).ok())
+        return false;
+    if (picture.raw.size() != framePixels() || picture.base.size() != framePixels())
+        return false;
+    if (pixelWordFrame() && picture.pixelWords.size() != framePixels())
         return false;
 
     // The temperature frame at the file's emissivity, until the window
     // applies its emissivity box (which shows the same value).
     setFrames(picture.raw.constData(), picture.base.constData(), float(picture.emissivity));
+    if (pixelWordFrame())
+        setPixelWords(picture.pixelWords.constData());
     setUnitCode(LoadedPicture::unitCode(*CF::GRTE_UnitTemp()));
     if (photo)
         *photo = picture.photo;
+    if (irAutoImage)
+        *irAutoImage = picture.thermal;
     if (state)
         *state = picture.editState;
     if (stateOffset)

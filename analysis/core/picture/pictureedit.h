@@ -3,6 +3,7 @@
 #include "statemachine.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QString>
 #include <QVector>
 
@@ -20,4 +21,12 @@ struct PictureEdit
     double emissivity = 1.0;     // the emissivity box's value
     QString note;
     QString qrText;
+
+    // What only some picture files keep. The pixel-word frame (empty where
+    // the model has none), the centre marker's value as shown (display unit)
+    // and the frame cells under the maximum and minimum marker icons.
+    QVector<quint32> pixelWords;
+    float centreValue = 0.0f;
+    QPoint maxCell;
+    QPoint minCell;
 };

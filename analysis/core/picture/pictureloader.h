@@ -20,6 +20,10 @@ struct LoadedPicture
     QImage photo;            // null when the file has none or it does not decode
     ImageRedackState editState;
     quint32 editStateOffset = 0;
+    // Only from files that keep them (empty, null otherwise): the camera's
+    // 24-bit value per pixel and its own thermal picture.
+    QVector<quint32> pixelWords;
+    QImage thermal;
 
     // pixels: the model's frame size.
     static PictureStatus load(const QString &path, int pixels, LoadedPicture *out);

@@ -23,12 +23,17 @@ struct LibraryFrames
     std::vector<quint16> raw;
     std::vector<float> temperature;
     std::vector<float> base;
+    // Empty where the model's frames have none.
+    std::vector<quint32> pixelWord;
+    std::vector<quint16> grey;
     QMutex lock;
 
     LibraryFrames()
         : raw(std::size_t(modelProfile().framePixels()), 0)
         , temperature(raw.size(), 0.0f)
         , base(raw.size(), 0.0f)
+        , pixelWord(modelProfile().greyFrameGainControl ? raw.size() : 0, 0)
+        , grey(pixelWord.size(), 0)
     {
     }
 };
@@ -60,11 +65,20 @@ void turnHalf(T *frame, int pixels)
     std::reverse(frame, frame + pixels);
 }
 
+// The gain control of these models renders the grey frame in mode 1, which
+// also stands for mode 0.
+bool greyGainMode(qint8 mode)
+{
+    return modelProfile().greyFrameGainControl && (mode == 1 || mode == 0);
+}
+
 } // namespace
 
 ImageAnalysisThread::ImageAnalysisThread(QObject *parent)
     : QThread(parent)
 {
+    if (modelProfile().greyFrameGainControl)
+        m_settings.mode = 1;
     // The signals cross to the GUI thread queued, so their argument types
     // must be known by these names before the first pass.
     qRegisterMetaType<IrTemp>("IrTemp");
@@ -108,6 +122,30 @@ float *ImageAnalysisThread::temperatureFrame()
 float *ImageAnalysisThread::baseFrame()
 {
     return libraryFrames().base.data();
+}
+
+quint32 *ImageAnalysisThread::pixelWordFrame()
+{
+    LibraryFrames &frames = libraryFrames();
+    return frames.pixelWord.empty() ? nullptr : frames.pixelWord.data();
+}
+
+quint16 *ImageAnalysisThread::greyFrame()
+{
+    LibraryFrames &frames = libraryFrames();
+    return frames.grey.empty() ? nullptr : frames.grey.data();
+}
+
+void ImageAnalysisThread::setPixelWords(const quint32 *words)
+{
+    LibraryFrames &frames = libraryFrames();
+    QMutexLocker locker(&frames.lock);
+    for (std::size_t k = 0; k < frames.pixelWord.size(); ++k) {
+        const quint32 w = words[k];
+        frames.pixelWord[k] = w;
+        // 70 × middle byte + 20 × low byte + 10 × high byte.
+        frames.grey[k] = quint16(70 * ((w >> 8) & 0xffu) + 20 * (w & 0xffu) + 10 * ((w >> 16) & 0xffu));
+    }
 }
 
 QMutex &ImageAnalysisThread::frameLock()
@@ -206,21 +244,22 @@ QImage ImageAnalysisThread::getThermalImage(convertType_real_T &settings, irTemp
     {
         LibraryFrames &frames = libraryFrames();
         QMutexLocker locker(&frames.lock);
-        std::copy(frames.raw.begin(), frames.raw.end(), m_rawCopy.begin());
+        const std::vector<quint16> &input = greyGainMode(settings.mode) ? frames.grey : frames.raw;
+        std::copy(input.begin(), input.end(), m_rawCopy.begin());
         std::copy(frames.temperature.begin(), frames.temperature.end(), m_temperatureCopy.begin());
     }
     QImage image(width, height, QImage::Format_RGB888);
     if (image.isNull())
         return image;
+    const auto renderer = modelProfile().renderFrame ? modelProfile().renderFrame
+                                                     : &ImageTransFormation::imageConversion;
     if (image.bytesPerLine() == 3 * width) {
-        ImageTransFormation::imageConversion(m_rawCopy.data(), m_temperatureCopy.data(),
-                                             reinterpret_cast<imageType_real_T *>(image.bits()),
-                                             &statistics, &settings);
+        renderer(m_rawCopy.data(), m_temperatureCopy.data(), reinterpret_cast<imageType_real_T *>(image.bits()),
+               &statistics, &settings);
     } else {
         // Lines padded to 32 bits: render contiguously, then line by line.
         std::vector<imageType_real_T> pixels(n);
-        ImageTransFormation::imageConversion(m_rawCopy.data(), m_temperatureCopy.data(),
-                                             pixels.data(), &statistics, &settings);
+        renderer(m_rawCopy.data(), m_temperatureCopy.data(), pixels.data(), &statistics, &settings);
         for (int r = 0; r < height; ++r)
             std::memcpy(image.scanLine(r), pixels.data() + std::size_t(r) * width, 3 * std::size_t(width));
     }
@@ -234,7 +273,7 @@ void ImageAnalysisThread::changeSeekMaxMin(qint8 mode, float max, float min, boo
     m_settings.min = min;
     m_settings.enUp = enUp;
     m_settings.enDown = enDown;
-    m_settings.mode = mode;
+    m_settings.mode = mode == 0 && modelProfile().greyFrameGainControl ? qint8(1) : mode;
 }
 
 void ImageAnalysisThread::ImageAnalysisUpdate()
@@ -246,7 +285,7 @@ void ImageAnalysisThread::ImageAnalysisUpdate()
 
     emit ColorMaxMin(statistics.max, statistics.min, unit);
     emit updateIrImage(image, IrTemp{statistics.min, statistics.max, statistics.centre},
-                       rawFrame(), temperatureFrame(), 0);
+                       greyGainMode(current.mode) ? greyFrame() : rawFrame(), temperatureFrame(), 0);
     emit updataMaxMin(statistics.centre, statistics.max, statistics.min, unit);
     emit updateMaxMinTemp(statistics.maxRow, statistics.maxCol, statistics.minRow,
                           statistics.minCol, 5);
@@ -264,10 +303,18 @@ void ImageAnalysisThread::updateImageMode(uchar mode)
         mirrorRows(frames.raw.data(), width, height);
         mirrorRows(frames.temperature.data(), width, height);
         mirrorRows(frames.base.data(), width, height);
+        if (!frames.pixelWord.empty()) {
+            mirrorRows(frames.pixelWord.data(), width, height);
+            mirrorRows(frames.grey.data(), width, height);
+        }
     } else {
         turnHalf(frames.raw.data(), framePixels());
         turnHalf(frames.temperature.data(), framePixels());
         turnHalf(frames.base.data(), framePixels());
+        if (!frames.pixelWord.empty()) {
+            turnHalf(frames.pixelWord.data(), framePixels());
+            turnHalf(frames.grey.data(), framePixels());
+        }
     }
 }
 

@@ -48,6 +48,13 @@ public:
     static quint16 *rawFrame();         // the sensor's raw counts
     static float *temperatureFrame();   // ℃ at the current emissivity
     static float *baseFrame();          // ℃ referred to emissivity 1
+    // Only where the model's frames carry them (null otherwise): the camera's
+    // 24-bit value per pixel, and its grey value, the gain-control input.
+    static quint32 *pixelWordFrame();
+    static quint16 *greyFrame();
+    // Copies framePixels() pixel words and computes their grey values; does
+    // nothing where the model has no such frames.
+    static void setPixelWords(const quint32 *words);
     // Held while writing frames or settings, never across anything slow.
     static QMutex &frameLock();
     // Copies framePixels() raw counts and base temperatures into the frames
@@ -84,10 +91,14 @@ public slots:
     QImage getThermalImage(convertType_real_T &settings, irTempType_real_T &statistics);
     // The picture reader; it lives with the picture file code.
     bool loadImageAnalysis(QString path, uint32_t *stateOffset, QImage *photo, ImageRedackState *state);
+    // The same, also giving the camera's own thermal picture where the
+    // picture file keeps one (null otherwise).
+    bool loadImageAnalysis(QString path, uint32_t *stateOffset, QImage *photo, QImage *irAutoImage,
+                           ImageRedackState *state);
     void changeSeekMaxMin(qint8 mode, float max, float min, bool enUp, bool enDown);
     // One pass: render, then the four signals.
     void ImageAnalysisUpdate();
-    // 0 mirrors every row, 1 turns the frames by 180 degrees; all three frames
+    // 0 mirrors every row, 1 turns the frames by 180 degrees; every frame
     // alike, so doing it twice restores them. Other values do nothing.
     void updateImageMode(uchar mode);
 
@@ -96,7 +107,8 @@ signals:
     void updataMaxMin(float centre, float max, float min, qint8 unit);
     // count is always 5.
     void updateMaxMinTemp(int maxRow, int maxCol, int minRow, int minCol, int count);
-    // raw and temperatures point at the library's frames; unit is always 0.
+    // raw and temperatures point at the library's frames (raw at the grey
+    // frame while the gain control renders it); unit is always 0.
     void updateIrImage(QImage image, IrTemp temps, uint16_t *raw, float *temperatures, qint8 unit);
 
 protected:
