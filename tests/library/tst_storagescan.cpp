@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -115,7 +116,9 @@ void TestStorageScan::makePage()
     page->setDamagedCameraNotice([this](const QString &r) { notices << r; });
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page));
-    page->folderInit_Quen(0, QString());
+    // The page scans once on its own, just after it is built.
+    QTRY_COMPARE_WITH_TIMEOUT(*volumes.asked, 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(page->findChild<QPushButton *>(QStringLiteral("usbUpData"))->isEnabled(), 10000);
 }
 
 void TestStorageScan::listsTheFirstCamera()
