@@ -8,6 +8,7 @@
 #include "irvofolderbtntree.h"
 #include "librarystyles.h"
 
+#include <QTimer>
 #include <QAction>
 #include <QButtonGroup>
 #include <QCursor>
@@ -55,7 +56,9 @@ void ImageSys::initImageSysConnections()
     initPictureList();
     ui->verticalLayout_15->addStretch();
     loadPcFolders(*CF::GRTE_folderPath());
-    on_usbUpData_clicked();
+    // The scan pauses with the event loop running; inside the constructor
+    // that would run the owner's queued work before the page even exists.
+    QTimer::singleShot(0, this, &ImageSys::on_usbUpData_clicked);
 }
 
 void ImageSys::initImageSysMenus()

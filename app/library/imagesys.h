@@ -1,5 +1,6 @@
 #pragma once
 
+#include "camerastorage.h"
 #include "irvodeviceinfo.h"
 #include "picturelisting.h"
 
@@ -61,6 +62,10 @@ public:
     static bool removeFolder(QString path);
     // How the current folder is shown in the desktop's file manager.
     void setDesktopOpener(std::unique_ptr<DesktopOpener> opener);
+    // Where the storage scan looks for camera volumes, and how it tells of a
+    // camera file it cannot read (root of the volume); tests replace both.
+    void setStorageVolumes(std::unique_ptr<StorageVolumes> volumes);
+    void setDamagedCameraNotice(std::function<void(const QString &root)> notice);
 
 signals:
     void imageSysAnalysis(QString path, QString deviceType);
@@ -160,6 +165,11 @@ private:
     QStringList qrFolderNames;
 
     std::unique_ptr<DesktopOpener> desktopOpener;
+
+    // Storage scan.
+    void showDamagedCameraNotice(const QString &root);
+    std::unique_ptr<StorageVolumes> storageVolumes;
+    std::function<void(const QString &root)> damagedCameraNotice;
 
     // Re-entry guard.
     bool operationRunning = false;

@@ -104,12 +104,6 @@ void ImageSys::IrvoGroupClickResponse(int groupId, int btnId)
     loadImageList(currentPath, folderIndex, currentDevType);
 }
 
-void ImageSys::on_usbUpData_clicked()
-{
-    if (deferWhileBusy([this] { on_usbUpData_clicked(); }))
-        return;
-}
-
 void ImageSys::folderInit_Quen(qint8, QString)
 {
     on_usbUpData_clicked();
