@@ -2,6 +2,9 @@
 #include "ui_calorix.h"
 
 #include "cf.h"
+#include "connectionrouting.h"
+#include "connectionwatcher.h"
+#include "linuxdeviceeventsource.h"
 #include "languagefiles.h"
 
 #include <QApplication>
@@ -106,6 +109,33 @@ void Calorix::forwardSettingsChange(qint8 code)
 
 void Calorix::watchDevices()
 {
+    auto *source = new LinuxDeviceEventSource(this);
+    auto *watcher = new ConnectionWatcher(source, this);
+    connect(watcher, &ConnectionWatcher::USBStrongDiskSingnal, this, &Calorix::USBStrongDiskSingnal);
+    // Queued: a device event may arrive inside a busy wait of a page, which
+    // must finish what it does before the pages are told to change.
+    connect(this, &Calorix::USBStrongDiskSingnal, this, &Calorix::routeConnection, Qt::QueuedConnection);
+}
+
+void Calorix::routeConnection(qint8 kind, QString model)
+{
+    const QList<ConnectionRouting::Step> steps = ConnectionRouting::stepsFor(kind);
+    for (const ConnectionRouting::Step &step : steps) {
+        switch (step.action) {
+        case ConnectionRouting::Step::SelectTab:
+            ui->IrvoMenu->selectTabwidget(step.value);
+            break;
+        case ConnectionRouting::Step::ShowPage:
+            ui->IrvoMenuWidget->setCurrentIndex(step.value);
+            break;
+        case ConnectionRouting::Step::LivePage:
+            ui->page_2->UVCInit_Quen(qint8(step.value), model);
+            break;
+        case ConnectionRouting::Step::LibraryPage:
+            ui->page_1->folderInit_Quen(qint8(step.value), model);
+            break;
+        }
+    }
 }
 
 void Calorix::closeEvent(QCloseEvent *event)

@@ -47,6 +47,9 @@ protected:
 private slots:
     // Opens picture t in the analysis library of model devType.
     void OpenUpdateImage(QString t, QString devType);
+    // What a camera connection event changes: tab, page, live camera list
+    // and library.
+    void routeConnection(qint8 kind, QString model);
 
 private:
     void showTab(int index);
@@ -60,7 +63,6 @@ private:
 
     Ui_Calorix *ui;
     QTranslator *translator = nullptr;
-    QString pendingModel;
     // The entry object of the open analysis window's library.
     QPointer<QObject> openEntry;
 };

@@ -29,6 +29,8 @@ private slots:
     void translatorByLanguageSetting();
     void tabShowsItsPage_data();
     void tabShowsItsPage();
+    void connectionEventShowsItsPage_data();
+    void connectionEventShowsItsPage();
 
 private:
     // Files the window's translators loaded, program's and Qt's.
@@ -194,6 +196,35 @@ void TestMainWindow::tabShowsItsPage()
 
     QTest::mouseClick(m_window->findChild<QPushButton *>(button), Qt::LeftButton);
     QCOMPARE(stack->currentIndex(), index);
+}
+
+void TestMainWindow::connectionEventShowsItsPage_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("index");
+
+    // A camera's video arriving shows the live page, its disk the library;
+    // a removed volume leaves the page as it is.
+    QTest::newRow("video") << 2 << 1;
+    QTest::newRow("disk") << 1 << 0;
+    QTest::newRow("removed") << 0 << 3;
+}
+
+void TestMainWindow::connectionEventShowsItsPage()
+{
+    QFETCH(int, kind);
+    QFETCH(int, index);
+
+    m_window = std::make_unique<Calorix>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QStackedWidget *stack = ShellProbe::stack(m_window.get());
+    stack->setCurrentIndex(3);
+
+    emit m_window->USBStrongDiskSingnal(qint8(kind), QStringLiteral("IrvoQuen"));
+    // The routing is queued: nothing changes before the event loop runs.
+    QCOMPARE(stack->currentIndex(), 3);
+    QTRY_COMPARE(stack->currentIndex(), index);
 }
 
 QTEST_MAIN(TestMainWindow)
