@@ -229,7 +229,9 @@ void TestVamoThread::readerFillsEveryFrame()
     for (int i : {0, 777, N - 1})
         QCOMPARE(ImageAnalysisThread::greyFrame()[i], VamoPictureFixture::grey(fixture.pixelWords[i]));
     QCOMPARE(ImageAnalysisThread::temperatureFrame()[999], fixture.temperatures[999]);
-    QVERIFY(passes.wait(5000));
+    // Without a window the loop makes one pass and ends: on a slow machine
+    // that pass may already be over by now.
+    QVERIFY(!passes.isEmpty() || passes.wait(5000));
     thread.closeThread();
     QVERIFY(thread.wait(5000));
 }
