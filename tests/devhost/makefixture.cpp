@@ -10,8 +10,9 @@
 //       one complete picture of the model (QuenLab by default), optionally
 //       with another QR text and a saved colour-scale mode (5 manual)
 //   calorix-devhost-fixture --samples <folder>   a sample folder of all models
-//   calorix-devhost-fixture --model vamo <picture.bmp>
-//       one picture of the 384 × 288 camera
+//   calorix-devhost-fixture --model vamo <picture.bmp> [image mode 0-3]
+//       one picture of the 384 × 288 camera, optionally saved in another
+//       image mode (0 visible, 1 thermal, 2 fusion, 3 picture-in-picture)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
@@ -25,8 +26,17 @@ int main(int argc, char *argv[])
         }
         return 0;
     }
-    if (args.size() == 3 && args.at(0) == QLatin1String("--model") && args.at(1) == QLatin1String("vamo")) {
-        if (VamoPictureFixture().writeTo(args.at(2)))
+    if ((args.size() == 3 || args.size() == 4) && args.at(0) == QLatin1String("--model")
+        && args.at(1) == QLatin1String("vamo")) {
+        VamoPictureFixture fixture;
+        bool modeOk = true;
+        if (args.size() == 4)
+            fixture.imageMode = args.at(3).toInt(&modeOk);
+        if (!modeOk || fixture.imageMode < 0 || fixture.imageMode > 3) {
+            err << "usage: calorix-devhost-fixture --model vamo <picture.bmp> [image mode 0-3]\n";
+            return 2;
+        }
+        if (fixture.writeTo(args.at(2)))
             return 0;
         err << "cannot write " << args.at(2) << "\n";
         return 1;
