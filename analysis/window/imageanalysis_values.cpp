@@ -3,6 +3,7 @@
 #include "cf.h"
 #include "custom.h"
 #include "customtempmenu.h"
+#include "modelprofile.h"
 #include "ui_imageanalysis.h"
 #include "valuelist.h"
 
@@ -46,7 +47,8 @@ void ImageAnalysis::CustomClose(QString name)
 
 void ImageAnalysis::CustomSetText(QString name, float maxt, float mint, float avgt)
 {
-    ValueList::setToolRowValues(customList, name, maxt, mint, avgt, *CF::GRTE_UnitTemp());
+    ValueList::setToolRowValues(customList, name, maxt, mint, avgt, *CF::GRTE_UnitTemp(),
+                                QLatin1Char(modelProfile().window->pointLetter));
 }
 
 void ImageAnalysis::CustomShow(QString name)

@@ -153,27 +153,32 @@ void TestValueList::toolValues_data()
 {
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<char>("pointLetter");
     QTest::addColumn<QStringList>("texts");
     // maxt 36.27, mint 20.04, avgt 30.57 throughout.
     const QString celsius = QStringLiteral("℃");
     const QString fahrenheit = QStringLiteral("℉");
-    QTest::newRow("point in ℉: the maximum thrice") << fahrenheit << "P2" << QStringList{"97.3", "97.3", "97.3"};
-    QTest::newRow("point in ℃") << celsius << "P2" << QStringList{"36.3", "36.3", "36.3"};
-    QTest::newRow("rectangle in ℃") << celsius << "R1" << QStringList{"36.3", "20.0", "30.6"};
+    QTest::newRow("point in ℉: the maximum thrice") << fahrenheit << "P2" << 'P' << QStringList{"97.3", "97.3", "97.3"};
+    QTest::newRow("point in ℃") << celsius << "P2" << 'P' << QStringList{"36.3", "36.3", "36.3"};
+    QTest::newRow("rectangle in ℃") << celsius << "R1" << 'P' << QStringList{"36.3", "20.0", "30.6"};
     // 20.04 * 1.8 + 32 = 68.072, 30.57 * 1.8 + 32 = 87.026
-    QTest::newRow("line in ℉") << fahrenheit << "L1" << QStringList{"97.3", "68.1", "87.0"};
+    QTest::newRow("line in ℉") << fahrenheit << "L1" << 'P' << QStringList{"97.3", "68.1", "87.0"};
     // 36.27 + 273.15 = 309.42, 20.04 + 273.15 = 293.19, 30.57 + 273.15 = 303.72
-    QTest::newRow("circle in K") << "K" << "C1" << QStringList{"309.4", "293.2", "303.7"};
+    QTest::newRow("circle in K") << "K" << "C1" << 'P' << QStringList{"309.4", "293.2", "303.7"};
+    // The 384 × 288 camera's points are S1 .. S6: there "S" is the point letter.
+    QTest::newRow("point S") << celsius << "S5" << 'S' << QStringList{"36.3", "36.3", "36.3"};
+    QTest::newRow("S is no point where P is") << celsius << "S5" << 'P' << QStringList{"36.3", "20.0", "30.6"};
 }
 
 void TestValueList::toolValues()
 {
     QFETCH(QString, unit);
     QFETCH(QString, name);
+    QFETCH(char, pointLetter);
     QFETCH(QStringList, texts);
-    for (const char *n : {"R1", "L1", "P2", "C1"})
+    for (const char *n : {"R1", "L1", "P2", "C1", "S5"})
         ValueList::appendRow(list, rows, n);
-    ValueList::setToolRowValues(rows, name, 36.27f, 20.04f, 30.57f, unit);
+    ValueList::setToolRowValues(rows, name, 36.27f, 20.04f, 30.57f, unit, QLatin1Char(pointLetter));
     Custom *r = rows.at(ValueList::findRow(rows, name));
     QCOMPARE((QStringList{r->maxLabel->text(), r->minLabel->text(), r->avgLabel->text()}), texts);
     // The other rows keep their placeholders.
@@ -186,7 +191,7 @@ void TestValueList::toolValues()
 void TestValueList::toolValuesForAnUnknownNameChangeNothing()
 {
     ValueList::appendRow(list, rows, "R1");
-    ValueList::setToolRowValues(rows, "R2", 1, 2, 3, QStringLiteral("℃"));
+    ValueList::setToolRowValues(rows, "R2", 1, 2, 3, QStringLiteral("℃"), QLatin1Char('P'));
     QCOMPARE(row(0)->maxLabel->text(), QStringLiteral("35.3"));
     QCOMPARE(row(0)->minLabel->text(), QStringLiteral("31.9"));
     QCOMPARE(row(0)->avgLabel->text(), QStringLiteral("33.6"));
@@ -198,7 +203,7 @@ void TestValueList::toolCoveringNoPixelShowsNoValue()
     ValueList::appendRow(list, rows, "R1");
     Custom *diff = ValueList::appendRow(list, rows, "R1&R2");
     diff->t = 0;
-    ValueList::setToolRowValues(rows, "R1", none, none, none, QStringLiteral("℉"));
+    ValueList::setToolRowValues(rows, "R1", none, none, none, QStringLiteral("℉"), QLatin1Char('P'));
     ValueList::setDifferenceRowValues(rows, 1, none, none, none);
     for (Custom *r : qAsConst(rows)) {
         QCOMPARE(r->maxLabel->text(), QStringLiteral("--"));

@@ -187,13 +187,13 @@ QString differenceText(float value)
 } // namespace
 
 void setToolRowValues(const QList<Custom *> &rows, const QString &name, float maxt, float mint,
-                      float avgt, const QString &unitText)
+                      float avgt, const QString &unitText, QChar pointLetter)
 {
     const int index = findRow(rows, name);
     if (index < 0)
         return;
     const QString maxText = valueText(maxt, unitText);
-    if (name.contains(QLatin1Char('P')))
+    if (name.contains(pointLetter))
         setTexts(rows.at(index), maxText, maxText, maxText);
     else
         setTexts(rows.at(index), maxText, valueText(mint, unitText), valueText(avgt, unitText));

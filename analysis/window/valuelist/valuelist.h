@@ -37,9 +37,10 @@ int findRow(const QList<Custom *> &rows, const QString &name);
 void closeToolRow(QListWidget *list, QList<Custom *> &rows, const QString &name);
 
 // Shows the values (℃) of the first row matching name in the unit unitText,
-// one decimal. A point ("P" in its name) has one value: maxt in all three.
+// one decimal. A point (pointLetter, the model's, in its name) has one value:
+// maxt in all three.
 void setToolRowValues(const QList<Custom *> &rows, const QString &name, float maxt, float mint,
-                      float avgt, const QString &unitText);
+                      float avgt, const QString &unitText, QChar pointLetter);
 
 // Marks every row matching name as selected (the last of them becomes the
 // current row) and every other row as not selected.
