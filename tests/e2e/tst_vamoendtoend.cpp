@@ -585,6 +585,15 @@ void TestVamoEndToEnd::editStateSurvivesSaveAndReopen()
                                 .arg(it.key(), before.texts.value(it.key()), it.value())));
     }
 
+    // A point has one value, shown in all three places of its row.
+    for (const char *point : {"S3", "S4"}) {
+        const QString name = QLatin1String(point);
+        QCOMPARE(before.readouts.value(name + QStringLiteral(" messFlieResizeV_4")),
+                 before.readouts.value(name + QStringLiteral(" messQrCodeV_6")));
+        QCOMPARE(before.readouts.value(name + QStringLiteral(" messModificationTimeV_4")),
+                 before.readouts.value(name + QStringLiteral(" messQrCodeV_6")));
+    }
+
     QString saved = original;
     if (saveAsNew) {
         saved = m_vamo.host->filePath(QStringLiteral("copy.bmp"));
