@@ -585,13 +585,24 @@ void TestVamoEndToEnd::editStateSurvivesSaveAndReopen()
                                 .arg(it.key(), before.texts.value(it.key()), it.value())));
     }
 
-    // A point has one value, shown in all three places of its row.
-    for (const char *point : {"S3", "S4"}) {
+    // A point has one value, shown in all three places of its row; so has a
+    // difference of two points.
+    for (const char *point : {"S3", "S4", "S3&S4"}) {
         const QString name = QLatin1String(point);
         QCOMPARE(before.readouts.value(name + QStringLiteral(" messFlieResizeV_4")),
                  before.readouts.value(name + QStringLiteral(" messQrCodeV_6")));
         QCOMPARE(before.readouts.value(name + QStringLiteral(" messModificationTimeV_4")),
                  before.readouts.value(name + QStringLiteral(" messQrCodeV_6")));
+    }
+
+    // Differences are signed: first tool less second, each of maximum,
+    // minimum and average (one decimal each, so within 0.1).
+    for (const char *value : {" messQrCodeV_6", " messFlieResizeV_4", " messModificationTimeV_4"}) {
+        const double r1 = before.readouts.value(QStringLiteral("R1") + QLatin1String(value));
+        const double c5 = before.readouts.value(QStringLiteral("C5") + QLatin1String(value));
+        const double shown = before.readouts.value(QStringLiteral("R1&C5") + QLatin1String(value));
+        QVERIFY2(std::fabs(shown - (r1 - c5)) <= 0.1 + 1e-9,
+                 qPrintable(QStringLiteral("R1 %1, C5 %2, R1&C5 %3").arg(r1).arg(c5).arg(shown)));
     }
 
     QString saved = original;
