@@ -12,10 +12,10 @@ MenuCentre::MenuCentre(QWidget *parent)
 {
     ui->setupUi(this);
     if (!modelProfile().window->markerBits.hasValueText()) {
-        const int buttonWidth = ui->textTem->minimumWidth();
         delete ui->textTem;
         ui->textTem = nullptr;
-        resize(width() - buttonWidth, height());
+        // The form's width is the one of four buttons.
+        resize(sizeHint().width(), height());
     }
 }
 
