@@ -2,6 +2,7 @@
 // kinds, its limits and codes, its default geometry, restored tools (label
 // above the frame, the line's end as the frame's corner, no number twice) and
 // signed differences that survive a save.
+#include "cbox.h"
 #include "differencerules.h"
 #include "modelprofile.h"
 #include "testenvironment.h"
@@ -30,12 +31,24 @@ private slots:
     void restoredLabelSitsAboveTheFrame();
     void lineStoredAsStartAndEndLessOne();
     void differencesAreSigned();
+    void maximumBelowMinusForty();
+    void differencePicking_data();
+    void differencePicking();
     void partnersBecomeItems_data();
     void partnersBecomeItems();
 
 private:
     static QStringList names(ToolRig &rig);
+    static QStringList items(ToolRig &rig);
 };
+
+QStringList TestVamoTools::items(ToolRig &rig)
+{
+    QStringList out;
+    for (const compare *item : rig.tools->differences())
+        out << item->box->getName();
+    return out;
+}
 
 QStringList TestVamoTools::names(ToolRig &rig)
 {
@@ -225,6 +238,94 @@ void TestVamoTools::differencesAreSigned()
     QCOMPARE(d.avg, -42.5f);
     // The rectangle below freezing reports its own maximum, not a seed.
     QCOMPARE(rig.window.toolValues.value(0).max, -12.5f);
+}
+
+void TestVamoTools::maximumBelowMinusForty()
+{
+    // Every pixel colder than the readout's old seed of −40 ℃: the warmest
+    // pixel of the rectangle is its maximum.
+    ToolRig rig;
+    StateMachine::CustomTempMenuState state;
+    state.name[0] = "R1";
+    state.frame[0] = QRect(100, 100, 100, 100); // columns and rows 60 .. 120
+    rig.restore(state);
+    std::vector<float> frame(384 * 288, -55.5f);
+    frame[70 * 384 + 70] = -41.25f;
+    frame[10 * 384 + 10] = -20.0f; // outside the rectangle
+    QMetaObject::invokeMethod(rig.tools.data(), "temperatureDoingData", Q_ARG(float *, frame.data()));
+    rig.tools->temperatureValueToLable();
+    QCOMPARE(rig.window.toolValues.value(0).max, -41.25f);
+    QCOMPARE(rig.window.toolValues.value(0).min, -55.5f);
+}
+
+void TestVamoTools::differencePicking_data()
+{
+    // The tools R1, R2, R3, C4, S5, S6 in value-list rows 0 to 5; a pick by
+    // the command selects both tools by their rows, a press takes the second
+    // one on the picture.
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<bool>("byPress");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<bool>("pending");
+    const QStringList two{"R1&R2", "R2&C4"};
+    QTest::newRow("command: an existing pair again") << two << false << 0 << 1 << two << false;
+    QTest::newRow("command: a second pick that has an item") << two << false << 3 << 0 << two << false;
+    QTest::newRow("command: a first pick that has items")
+        << two << false << 1 << 2 << QStringList{"R1&R2", "R2&C4", "R2&R3"} << false;
+    QTest::newRow("command: two points") << QStringList{} << false << 4 << 5 << QStringList{"S5&S6"} << false;
+    QTest::newRow("command: a point and a rectangle") << QStringList{} << false << 4 << 0 << QStringList{} << false;
+    QTest::newRow("press: replaces the first pick's item")
+        << QStringList{"R1&R2"} << true << 0 << 3 << QStringList{"R1&C4"} << false;
+    QTest::newRow("press: the pair reversed only goes")
+        << QStringList{"R1&R2"} << true << 1 << 0 << QStringList{} << false;
+    QTest::newRow("press: the first item naming either tool goes")
+        << QStringList{"R1&R2", "R3&C4"} << true << 0 << 2 << QStringList{"R3&C4", "R1&R3"} << false;
+    QTest::newRow("press: two points cancel") << QStringList{} << true << 4 << 5 << QStringList{} << false;
+    QTest::newRow("press: the first pick again keeps it")
+        << QStringList{"R1&R2"} << true << 0 << 0 << QStringList{"R1&R2"} << true;
+}
+
+void TestVamoTools::differencePicking()
+{
+    QFETCH(QStringList, before);
+    QFETCH(bool, byPress);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(QStringList, after);
+    QFETCH(bool, pending);
+    const QStringList tools{"R1", "R2", "R3", "C4", "S5", "S6"};
+    const QRect frames[] = {QRect(20, 50, 80, 80),   QRect(140, 50, 80, 80),  QRect(260, 50, 80, 80),
+                            QRect(380, 50, 80, 80),  QRect(100, 300, 20, 20), QRect(300, 300, 20, 20)};
+    ToolRig rig;
+    StateMachine::CustomTempMenuState state;
+    for (int i = 0; i < tools.size(); ++i) {
+        state.name[i] = tools.at(i);
+        state.frame[i] = frames[i];
+        state.difference[i] = before.value(i);
+    }
+    rig.restore(state);
+    QCOMPARE(items(rig), before);
+
+    rig.selectRow(first);
+    rig.window.requestDifference();
+    const qint8 firstCode = rig.tools->selectedTool();
+    QCOMPARE(rig.tools->pendingPick(), firstCode);
+    if (byPress) {
+        QCOMPARE(rig.press(frames[second].center()), qint8(1));
+    } else {
+        rig.selectRow(second);
+        rig.window.requestDifference();
+    }
+    QCOMPARE(items(rig), after);
+    QCOMPARE(rig.tools->pendingPick(), pending ? firstCode : qint8(0));
+    QCOMPARE(rig.tools->diffHandle(0)->isVisibleTo(rig.image), pending);
+    // The window's list follows the items.
+    QStringList rows;
+    for (const FakeWindow::DiffRow &row : qAsConst(rig.window.diffRows))
+        rows << row.name;
+    QCOMPARE(rows, after);
 }
 
 void TestVamoTools::partnersBecomeItems_data()
