@@ -32,6 +32,7 @@ private slots:
     void lineStoredAsStartAndEndLessOne();
     void differencesAreSigned();
     void maximumBelowMinusForty();
+    void fiveCirclesReadTheirOwnEllipse();
     void differencePicking_data();
     void differencePicking();
     void partnersBecomeItems_data();
@@ -256,6 +257,31 @@ void TestVamoTools::maximumBelowMinusForty()
     rig.tools->temperatureValueToLable();
     QCOMPARE(rig.window.toolValues.value(0).max, -41.25f);
     QCOMPARE(rig.window.toolValues.value(0).min, -55.5f);
+}
+
+void TestVamoTools::fiveCirclesReadTheirOwnEllipse()
+{
+    // Five circles side by side, each with a warm pixel at its centre; a hot
+    // pixel in the first circle's frame corner lies outside its ellipse.
+    ToolRig rig;
+    StateMachine::CustomTempMenuState state;
+    std::vector<float> frame(384 * 288, 20.0f);
+    for (int i = 0; i < 5; ++i) {
+        state.name[i] = QStringLiteral("C%1").arg(i + 1);
+        state.frame[i] = QRect(20 + 120 * i, 50, 100, 100);
+        // Centre (70 + 120 i, 100) on the 640 × 480 area: column (70 + 120 i) × 0.6, row 60.
+        frame[std::size_t(60 * 384 + (70 + 120 * i) * 3 / 5)] = 50.0f + float(i);
+    }
+    frame[31 * 384 + 13] = 99.0f;
+    rig.restore(state);
+    QCOMPARE(rig.tools->circles().size(), 5);
+    QMetaObject::invokeMethod(rig.tools.data(), "temperatureDoingData", Q_ARG(float *, frame.data()));
+    rig.tools->temperatureValueToLable();
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(rig.window.toolRows.at(i), QStringLiteral("C%1").arg(i + 1));
+        QCOMPARE(rig.window.toolValues.at(i).max, 50.0f + float(i));
+        QCOMPARE(rig.window.toolValues.at(i).min, 20.0f);
+    }
 }
 
 void TestVamoTools::differencePicking_data()
