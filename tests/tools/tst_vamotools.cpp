@@ -3,6 +3,7 @@
 // above the frame, the line's end as the frame's corner, no number twice) and
 // signed differences that survive a save.
 #include "cbox.h"
+#include "cf.h"
 #include "differencerules.h"
 #include "modelprofile.h"
 #include "testenvironment.h"
@@ -30,6 +31,7 @@ private slots:
     void restoredNumberTakenByAnotherKindIsSkipped();
     void restoredLabelSitsAboveTheFrame();
     void lineStoredAsStartAndEndLessOne();
+    void differencesAreSigned_data();
     void differencesAreSigned();
     void maximumBelowMinusForty();
     void fiveCirclesReadTheirOwnEllipse();
@@ -212,8 +214,23 @@ void TestVamoTools::lineStoredAsStartAndEndLessOne()
     QCOMPARE(rig.save().frame[0], back.frame[0]);
 }
 
+void TestVamoTools::differencesAreSigned_data()
+{
+    // The window's list gets the difference of the values in the display
+    // unit: −12.5 ℃ and 30 ℃ are 9.5 ℉ and 86 ℉.
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<float>("shown");
+    QTest::newRow("celsius") << QStringLiteral("℃") << -42.5f;
+    QTest::newRow("fahrenheit") << QStringLiteral("℉") << -76.5f;
+}
+
 void TestVamoTools::differencesAreSigned()
 {
+    QFETCH(QString, unit);
+    QFETCH(float, shown);
+    TestEnvironment::useFreshHome();
+    CF::SaveInfoINIT(nullptr);
+    CF::SRTE_UnitTemp(unit);
     // A cold left half (−12.5 ℃) and a warm right half (30 ℃), frame
     // 384 × 288 on a 640 × 480 area.
     QCOMPARE(modelProfile().sensorWidth, 384);
@@ -234,11 +251,12 @@ void TestVamoTools::differencesAreSigned()
     QCOMPARE(rig.window.diffRows.size(), 1);
     QCOMPARE(rig.window.diffRows.at(0).name, QString("R1&R2"));
     const FakeWindow::Values d = rig.window.diffRows.at(0).values;
-    QCOMPARE(d.max, -42.5f);
-    QCOMPARE(d.min, -42.5f);
-    QCOMPARE(d.avg, -42.5f);
+    QCOMPARE(d.max, shown);
+    QCOMPARE(d.min, shown);
+    QCOMPARE(d.avg, shown);
     // The rectangle below freezing reports its own maximum, not a seed.
     QCOMPARE(rig.window.toolValues.value(0).max, -12.5f);
+    CF::SRTE_UnitTemp(QStringLiteral("℃"));
 }
 
 void TestVamoTools::maximumBelowMinusForty()
