@@ -19,6 +19,18 @@ enum class VisibleCropRule : quint8 {
     CutThenScale,
 };
 
+// How the second pick of a difference item changes the items.
+enum class DifferencePicking : quint8 {
+    // Picking a pair again, by the command or by a press, removes its item;
+    // any other pair of the same sort is added beside the others.
+    TogglePair,
+    // The command refuses a second pick that already belongs to an item and
+    // only ever adds. A press replaces the first item that names either tool
+    // (and removes it alone when it was this pair); points pair only through
+    // the command.
+    ReplaceOnPress,
+};
+
 struct WindowRules
 {
     // ---- Picture display
@@ -49,6 +61,25 @@ struct WindowRules
     // The level and turn buttons stay disabled this long after a click (ms).
     int levelTurnHoldMs = 0;
 
+    // ---- Markers
+    // Bit of each marker option in the stored marker flags word. The
+    // reference packs centre 3, maximum 2, minimum 1, value text 0; a model
+    // without a value-text option gives it a negative bit: its pop-up has no
+    // such button and each value label follows its own marker.
+    struct MarkerBits
+    {
+        qint8 centre = 3;
+        qint8 maximum = 2;
+        qint8 minimum = 1;
+        qint8 valueText = 0;
+        bool hasValueText() const { return valueText >= 0; }
+    };
+    MarkerBits markerBits;
+    // The centre mark carries a value label whose top-left corner sits on the
+    // picture centre; every marker update places the centre, and nothing
+    // places it before the first update.
+    bool centreValueLabel = false;
+
     // ---- Colour scale (ScaleModel::Variant)
     bool scaleEndsFollowEveryFrame = false;
     bool scaleQuietManualPick = false;
@@ -61,6 +92,7 @@ struct WindowRules
     bool sharedToolNumbers = false;
     // Difference items show A − B rather than |A − B|.
     bool signedDifferences = false;
+    DifferencePicking differencePicking = DifferencePicking::TogglePair;
     // A restored tool's name label sits 10 pixels above its frame's corner,
     // 40 × 20, wherever the file put it.
     bool labelAboveRestoredFrame = false;

@@ -8,6 +8,7 @@
 #include "imageanalysisthread.h"
 #include "imagecomposition.h"
 #include "imagepip.h"
+#include "markerlayout.h"
 #include "menuanalysis.h"
 #include "menuindex.h"
 #include "modelprofile.h"
@@ -83,6 +84,7 @@ void ImageAnalysis::loadImageAnalysis(QString path)
         ImageAnalysisThread::setPixelWords(picture.pixelWords.constData());
     imageAnalysisThread->setUnitCode(LoadedPicture::unitCode(*CF::GRTE_UnitTemp()));
     visiblePhoto = picture.photo;
+    cameraThermal = picture.thermal;
     imageRedackState = picture.editState;
     redackOffset = picture.editStateOffset;
 
@@ -119,10 +121,10 @@ void ImageAnalysis::setStateMachine()
     const ImageRedackState &state = imageRedackState;
 
     // Markers.
-    const int flags = state.markerFlags;
+    const MarkerLayout::Flags markers =
+        MarkerLayout::unpackFlags(state.markerFlags, modelProfile().window->markerBits);
     if (ui->menu)
-        ui->menu->setCentreFlag(qint8((flags >> 3) & 1), qint8((flags >> 2) & 1), qint8((flags >> 1) & 1),
-                                qint8(flags & 1));
+        ui->menu->setCentreFlag(markers.centre, markers.maximum, markers.minimum, markers.valueText);
 
     // Palette.
     paletteIndex = quint8(state.palette & 0xff);
@@ -278,11 +280,13 @@ void ImageAnalysis::updateImageMode(uchar mode)
     switch (mode) {
     case 0:
         visiblePhoto = visiblePhoto.mirrored(true, false);
+        cameraThermal = cameraThermal.mirrored(true, false);
         offsets = cut ? levelledCut(offsets, scaled) : levelled(offsets, scaled);
         break;
     case 1:
         offsets = cut ? turnedCut(offsets, scaled, parallaxShift()) : turned(offsets, scaled, parallaxShift());
         visiblePhoto = visiblePhoto.mirrored(true, true);
+        cameraThermal = cameraThermal.mirrored(true, true);
         break;
     default:
         return;
