@@ -563,10 +563,9 @@ void TestVamoEndToEnd::editStateSurvivesSaveAndReopen()
     if (QTest::currentTestFailed())
         return;
     // All three markers: the picture's minimum and the two the user added.
-    for (const char *marker : {"marker LowTempLabel", "marker HighTempLabel", "marker CenterFocusLabel"}) {
+    for (const char *marker : {"marker LowTempLabel", "marker HighTempLabel", "marker CenterFocusLabel",
+                               "marker CenterTempLabel"}) {
         const QString shown = before.texts.value(QLatin1String(marker));
-        if (shown != QLatin1String("shown"))
-            QEXPECT_FAIL("", "the 384 x 288 camera's marker flags (bits 0, 8, 16) are pending", Continue);
         QVERIFY2(shown == QLatin1String("shown"), qPrintable(QStringLiteral("%1: %2").arg(marker, shown)));
     }
     const QMap<QString, QString> expected{
@@ -647,8 +646,6 @@ void TestVamoEndToEnd::editStateSurvivesSaveAndReopen()
     QCOMPARE(e.emissivity, 0.87f);
     QCOMPARE(content.note, QString::fromUtf8("电机东侧, checked after repair"));
     QCOMPARE(e.qrText, QString::fromUtf8("QR-VAMO/泵-7"));
-    if (e.markerFlags != 0x10101)
-        QEXPECT_FAIL("", "the flags word of the 384 x 288 camera's markers is pending", Continue);
     QCOMPARE(e.markerFlags, 0x10101); // centre, minimum, maximum
 
     // Closed, and opened again in a new window through a new entry object.
