@@ -132,19 +132,23 @@ struct OpenWindow
     }
 };
 
+// Opens the picture through Lab's entry object on page, as the main program
+// does; with a host, its picture area is then brought to 640 × 480.
 template<typename Lab>
-bool openOn(OpenWindow *w, WindowHost *host, const QString &path, int pixels)
+bool openOn(OpenWindow *w, QWidget *page, QVBoxLayout *layout, WindowHost *host, const QString &path, int pixels)
 {
     w->close();
-    host->page()->hide();
-    w->entry = std::make_unique<EntryOf<Lab>>(host->page(), host->layout(), path);
+    page->hide();
+    w->entry = std::make_unique<EntryOf<Lab>>(page, layout, path);
     w->entry->open();
-    host->page()->show();
-    w->window = host->page()->findChild<QWidget *>(QStringLiteral("imageAnalysis"));
+    page->show();
+    w->window = page->findChild<QWidget *>(QStringLiteral("imageAnalysis"));
     if (!w->window || !QTest::qWaitFor([w]() { return w->window->isVisible(); }, 2000))
         return false;
     w->probe = std::make_unique<FrameProbe>(pixels);
     QObject::connect(w->window, SIGNAL(temperatureDoingData(float*)), w->probe.get(), SLOT(take(float*)));
+    if (!host)
+        return true;
     host->resizePictureArea(w->image(), QSize(640, 480));
     return w->image()->size() == QSize(640, 480);
 }
@@ -228,7 +232,11 @@ private slots:
     void vamoAndQuenWindowsSideBySide();
 
 private:
-    bool open(const QString &path) { return openOn<VamoLab>(&m_vamo, m_vamo.host.get(), path, Width * Height); }
+    bool open(const QString &path)
+    {
+        WindowHost *host = m_vamo.host.get();
+        return openOn<VamoLab>(&m_vamo, host->page(), host->layout(), host, path, Width * Height);
+    }
     template<typename T = QWidget>
     T *child(const char *name) const { return m_vamo.child<T>(name); }
     QWidget *image() const { return m_vamo.image(); }
@@ -823,11 +831,14 @@ void TestVamoEndToEnd::vamoAndQuenWindowsSideBySide()
     const QString quenPath = m_vamo.host->filePath(QStringLiteral("quen.jpg"));
     QVERIFY(quenFixture.writeTo(quenPath));
 
+    // The program has one main window, which both libraries give their
+    // worker threads: the second page is a window of its own beside it.
+    auto quenPage = std::make_unique<QWidget>();
+    auto *quenLayout = new QVBoxLayout(quenPage.get());
+    quenPage->resize(1400, 900);
     OpenWindow quen;
-    quen.host = std::make_unique<WindowHost>();
-    QVERIFY(quen.host->show());
     QVERIFY(open(vamoPath));
-    QVERIFY(openOn<QuenLab>(&quen, quen.host.get(), quenPath, 320 * 240));
+    QVERIFY(openOn<QuenLab>(&quen, quenPage.get(), quenLayout, nullptr, quenPath, 320 * 240));
     QVERIFY(m_vamo.waitForFrames(2));
     QVERIFY(quen.waitForFrames(2));
     QCOMPARE(m_vamo.probe->frame.size(), Width * Height);
@@ -863,7 +874,7 @@ void TestVamoEndToEnd::vamoAndQuenWindowsSideBySide()
 
     // The Quen window closes; the Vamo window goes on rendering.
     quen.close();
-    quen.host.reset();
+    quenPage.reset();
     QVERIFY(m_vamo.waitForFrames(3));
     QCOMPARE(m_vamo.probe->frame.size(), Width * Height);
     QCOMPARE(image()->findChild<QFrame *>(QStringLiteral("R1"), Qt::FindDirectChildrenOnly) != nullptr, true);
