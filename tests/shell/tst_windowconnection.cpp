@@ -23,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -55,13 +56,22 @@ bool writeVamoDisk(const QString &root)
 }
 
 // The folders standing for the mounted volumes, changed by the test as it
-// mounts and unmounts.
+// mounts and unmounts; counts the scans that asked for them.
 class SharedVolumes : public StorageVolumes
 {
 public:
-    explicit SharedVolumes(std::shared_ptr<QStringList> folders) : folders(std::move(folders)) {}
-    QStringList roots() const override { return *folders; }
+    SharedVolumes(std::shared_ptr<QStringList> folders, std::shared_ptr<int> asked)
+        : folders(std::move(folders))
+        , asked(std::move(asked))
+    {
+    }
+    QStringList roots() const override
+    {
+        ++*asked;
+        return *folders;
+    }
     std::shared_ptr<QStringList> folders;
+    std::shared_ptr<int> asked;
 };
 
 QStringList itemNames(QListWidget *list)
@@ -86,7 +96,7 @@ public:
 
         // Before the page's first scan, which waits for the event loop.
         library = qobject_cast<ImageSys *>(ShellProbe::page(window.get(), "page_1"));
-        library->setStorageVolumes(std::make_unique<SharedVolumes>(mounted));
+        library->setStorageVolumes(std::make_unique<SharedVolumes>(mounted, scans));
         library->setDamagedCameraNotice([](const QString &root) { QFAIL(qPrintable(root)); });
 
         auto backend = std::make_unique<FakeCameraBackend>();
@@ -109,7 +119,9 @@ public:
 
     IrvoFolderBtnTree *tree() const { return library->findChild<IrvoFolderBtnTree *>(); }
     QListWidget *pictures() const { return library->findChild<QListWidget *>(QStringLiteral("listWidget")); }
-    // No scan running or waiting.
+    // The scan the library runs at start is over.
+    bool startScanDone() const { return *scans >= 1 && libraryIdle(); }
+    // No scan running.
     bool libraryIdle() const
     {
         return library->findChild<QPushButton *>(QStringLiteral("usbUpData"))->isEnabled();
@@ -150,6 +162,7 @@ public:
     }
 
     std::shared_ptr<QStringList> mounted = std::make_shared<QStringList>();
+    std::shared_ptr<int> scans = std::make_shared<int>(0);
     FakeDeviceEventSource *source;
     FakeCameraBackend *cameras;
     std::unique_ptr<Calorix> window;
@@ -167,6 +180,7 @@ class TestWindowConnection : public QObject
 private slots:
     void init();
 
+    void cameraShowsLiveThenItsPictures_data();
     void cameraShowsLiveThenItsPictures();
     void strangerStickLeavesVideoRunning();
     void cameraVolumeGoesWhileListed_data();
@@ -178,19 +192,45 @@ void TestWindowConnection::init()
     TestEnvironment::useFreshHome();
 }
 
+void TestWindowConnection::cameraShowsLiveThenItsPictures_data()
+{
+    QTest::addColumn<bool>("duringScan");
+
+    // The disk shows up once the live page has listed the camera, or within
+    // the pause of the library scan that the camera's video started.
+    QTest::newRow("after the live list") << false;
+    QTest::newRow("during the scan") << true;
+}
+
 void TestWindowConnection::cameraShowsLiveThenItsPictures()
 {
+    QFETCH(bool, duringScan);
+
     QTemporaryDir disk;
     QVERIFY(writeVamoDisk(disk.path()));
     Harness harness({FakeDevices::vamo(QStringLiteral("1-1"), 0)});
     QVERIFY(QTest::qWaitForWindowExposed(harness.window.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(harness.startScanDone(), 10000);
 
     // A camera announces itself in this order: its video, its disk, the
     // volume the desktop mounts.
-    harness.plugCameraVideo();
-    QCOMPARE(harness.underlines(), QStringLiteral("010"));
-    harness.plug(QStringLiteral("File-Stor Gadget"), QStringLiteral("sdb"), disk.path());
+    bool pluggedDuringScan = false;
+    const auto plugDisk = [&harness, &disk, &pluggedDuringScan] {
+        pluggedDuringScan = !harness.libraryIdle() && *harness.scans == 1;
+        harness.plug(QStringLiteral("File-Stor Gadget"), QStringLiteral("sdb"), disk.path());
+    };
+    if (duringScan) {
+        QTimer::singleShot(500, harness.window.get(), plugDisk);
+        harness.source->usbDevicePlugged(QStringLiteral("7391"), QStringLiteral("6417"));
+        QTRY_COMPARE_WITH_TIMEOUT(harness.signalled->count(), 2, 10000);
+        QVERIFY(pluggedDuringScan);
+    } else {
+        harness.plugCameraVideo();
+        QCOMPARE(harness.underlines(), QStringLiteral("010"));
+        plugDisk();
+    }
     QCOMPARE(harness.signalled->count(), 2);
+    QCOMPARE(harness.signalled->at(0).at(0).value<qint8>(), qint8(2));
     QCOMPARE(harness.signalled->at(1).at(0).value<qint8>(), qint8(1));
     QCOMPARE(harness.signalled->at(1).at(1).toString(), QStringLiteral("IrvoVamo"));
 
@@ -202,7 +242,12 @@ void TestWindowConnection::cameraShowsLiveThenItsPictures()
     QTRY_VERIFY(group->buttonGroup()->button(0)->isChecked());
     QTRY_COMPARE(itemNames(harness.pictures()), QStringList({"a.bmp", "b.bmp"}));
     QTRY_VERIFY(harness.libraryIdle());
+    // The live page has its camera listed all the same, ready for a click.
+    QTRY_COMPARE_WITH_TIMEOUT(harness.cameraButtons().size(), 1, 10000);
     QCOMPARE(harness.shownPage(), 0);
+    QCOMPARE(harness.underlines(), QStringLiteral("100"));
+    QCOMPARE(harness.tree()->groupItems().size(), 1);
+    QCOMPARE(itemNames(harness.pictures()), QStringList({"a.bmp", "b.bmp"}));
     QCOMPARE(harness.signalled->count(), 2);
 }
 
@@ -212,6 +257,7 @@ void TestWindowConnection::strangerStickLeavesVideoRunning()
     QVERIFY(writeFile(stick.path() + "/notes.txt", "not a camera"));
     Harness harness({FakeDevices::vamo(QStringLiteral("1-1"), 0)});
     QVERIFY(QTest::qWaitForWindowExposed(harness.window.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(harness.startScanDone(), 10000);
     // The stick was plugged in before the camera; it is mounted only now,
     // while the camera still waits for its own disk.
     harness.source->diskPlugged(QStringLiteral("SanDisk"), QStringLiteral("Cruzer Blade"), QStringLiteral("sdc"));
@@ -263,6 +309,7 @@ void TestWindowConnection::cameraVolumeGoesWhileListed()
     QVERIFY(writeVamoDisk(root));
     Harness harness;
     QVERIFY(QTest::qWaitForWindowExposed(harness.window.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(harness.startScanDone(), 10000);
     harness.plug(QStringLiteral("File-Stor Gadget"), QStringLiteral("sdb"), root);
     QTRY_COMPARE_WITH_TIMEOUT(harness.tree()->groupItems().size(), 1, 10000);
     QTRY_VERIFY(harness.libraryIdle());
