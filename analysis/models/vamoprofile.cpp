@@ -52,6 +52,7 @@ WindowRules vamoWindow()
     w.pointLetter = 'S';
     w.sharedToolNumbers = true;
     w.signedDifferences = true;
+    w.differencePicking = DifferencePicking::ReplaceOnPress;
     w.labelAboveRestoredFrame = true;
     w.lineEndIsFrameCorner = true;
     return w;

@@ -19,6 +19,18 @@ enum class VisibleCropRule : quint8 {
     CutThenScale,
 };
 
+// How the second pick of a difference item changes the items.
+enum class DifferencePicking : quint8 {
+    // Picking a pair again, by the command or by a press, removes its item;
+    // any other pair of the same sort is added beside the others.
+    TogglePair,
+    // The command refuses a second pick that already belongs to an item and
+    // only ever adds. A press replaces the first item that names either tool
+    // (and removes it alone when it was this pair); points pair only through
+    // the command.
+    ReplaceOnPress,
+};
+
 struct WindowRules
 {
     // ---- Picture display
@@ -62,6 +74,7 @@ struct WindowRules
     bool sharedToolNumbers = false;
     // Difference items show A − B rather than |A − B|.
     bool signedDifferences = false;
+    DifferencePicking differencePicking = DifferencePicking::TogglePair;
     // A restored tool's name label sits 10 pixels above its frame's corner,
     // 40 × 20, wherever the file put it.
     bool labelAboveRestoredFrame = false;

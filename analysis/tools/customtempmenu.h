@@ -129,7 +129,9 @@ private:
     void hideDiffHandles();
     void cancelPick();
 
-    bool completeDifference(qint8 first, qint8 second);
+    // The second pick of a difference item by the command or by a press, by
+    // the model's picking rules; true when the first pick stays pending.
+    bool completeDifference(qint8 first, qint8 second, bool byPress);
     void addDifference(const QString &name, qint8 type, qint8 f1, qint8 f2);
     void removeDifference(int index);
     void layoutDiffBoxes();

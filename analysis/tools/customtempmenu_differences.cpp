@@ -4,6 +4,7 @@
 
 #include "cbox.h"
 #include "differencerules.h"
+#include "modelprofile.h"
 
 #include <QLabel>
 
@@ -26,30 +27,29 @@ void CustomTempMenu::on_customDiff_clicked()
         return;
     }
     hideDiffHandles();
-    const qint8 g = selectTool;
-    const qint8 h = diffFirst;
-    if (DifferenceRules::canPair(m_codes, h, g) && compareList.size() < DifferenceRules::MaxItems)
-        completeDifference(h, g);
+    completeDifference(diffFirst, selectTool, false);
     diffFirst = 0;
     diffStep = 0;
 }
 
-bool CustomTempMenu::completeDifference(qint8 first, qint8 second)
+bool CustomTempMenu::completeDifference(qint8 first, qint8 second, bool byPress)
 {
-    const QString a = getName(first);
-    const QString b = getName(second);
-    if (a.isEmpty() || b.isEmpty())
-        return false;
-    for (int i = 0; i < compareList.size(); ++i) {
-        if (DifferenceRules::pairsTools(compareList.at(i)->box->getName(), a, b)) {
-            removeDifference(i);
-            layoutDiffBoxes();
-            return true;
-        }
+    const DifferenceRules::SecondPick pick{first, second, getName(first), getName(second)};
+    QStringList items;
+    for (const compare *item : qAsConst(compareList))
+        items << item->box->getName();
+    const DifferencePicking rules = modelProfile().window->differencePicking;
+    const DifferenceRules::PickOutcome outcome = byPress ? DifferenceRules::byPress(rules, m_codes, pick, items)
+                                                         : DifferenceRules::byCommand(rules, m_codes, pick, items);
+    if (outcome.remove >= 0) {
+        removeDifference(outcome.remove);
+        layoutDiffBoxes();
     }
-    const qint8 type = ToolCode::boxType(m_codes.kindOf(second));
-    addDifference(DifferenceRules::nameOf(a, b), type, first, second);
-    return true;
+    if (outcome.add) {
+        const qint8 type = ToolCode::boxType(m_codes.kindOf(second));
+        addDifference(DifferenceRules::nameOf(pick.firstName, pick.secondName), type, first, second);
+    }
+    return outcome.pending;
 }
 
 void CustomTempMenu::addDifference(const QString &name, qint8 type, qint8 f1, qint8 f2)

@@ -53,6 +53,90 @@ qint8 restoredType(const QString &itemName, bool *valid)
     return second == ToolKind::Point ? 1 : 0;
 }
 
+namespace {
+
+int itemOfPair(const QStringList &items, const QString &a, const QString &b)
+{
+    for (int i = 0; i < items.size(); ++i) {
+        if (pairsTools(items.at(i), a, b))
+            return i;
+    }
+    return -1;
+}
+
+// Picking a pair again removes its item, else the pair is added.
+PickOutcome toggled(const SecondPick &pick, const QStringList &items)
+{
+    PickOutcome out;
+    out.remove = itemOfPair(items, pick.firstName, pick.secondName);
+    out.add = out.remove < 0;
+    return out;
+}
+
+bool isPoint(const ToolCode &codes, qint8 code)
+{
+    return codes.kindOf(code) == ToolKind::Point;
+}
+
+} // namespace
+
+PickOutcome byCommand(DifferencePicking rules, const ToolCode &codes, const SecondPick &pick, const QStringList &items)
+{
+    if (pick.firstName.isEmpty() || pick.secondName.isEmpty())
+        return {};
+    switch (rules) {
+    case DifferencePicking::TogglePair:
+        if (!canPair(codes, pick.first, pick.second) || items.size() >= MaxItems)
+            return {};
+        return toggled(pick, items);
+    case DifferencePicking::ReplaceOnPress:
+        // A tool belongs to at most one item as the second pick: picking an
+        // existing pair again leaves it alone.
+        for (const QString &item : items) {
+            if (namesTool(item, pick.secondName))
+                return {};
+        }
+        if (!canPair(codes, pick.first, pick.second) || items.size() >= MaxItems)
+            return {};
+        PickOutcome out;
+        out.add = true;
+        return out;
+    }
+    return {};
+}
+
+PickOutcome byPress(DifferencePicking rules, const ToolCode &codes, const SecondPick &pick, const QStringList &items)
+{
+    PickOutcome keep;
+    keep.pending = true;
+    if (pick.second == pick.first)
+        return keep;
+    if (pick.firstName.isEmpty() || pick.secondName.isEmpty())
+        return {};
+    switch (rules) {
+    case DifferencePicking::TogglePair:
+        if (!canPair(codes, pick.first, pick.second))
+            return {};
+        if (items.size() >= MaxItems)
+            return keep;
+        return toggled(pick, items);
+    case DifferencePicking::ReplaceOnPress: {
+        if (isPoint(codes, pick.first) || isPoint(codes, pick.second) || !canPair(codes, pick.first, pick.second))
+            return {};
+        if (items.size() >= MaxItems)
+            return keep;
+        PickOutcome out;
+        for (int i = 0; i < items.size() && out.remove < 0; ++i) {
+            if (namesTool(items.at(i), pick.firstName) || namesTool(items.at(i), pick.secondName))
+                out.remove = i;
+        }
+        out.add = out.remove < 0 || !pairsTools(items.at(out.remove), pick.firstName, pick.secondName);
+        return out;
+    }
+    }
+    return {};
+}
+
 QStringList itemsFromPartners(const QStringList &names, const QStringList &partners)
 {
     QStringList items;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolcode.h"
+#include "windowrules.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,6 +27,29 @@ bool namesTool(const QString &itemName, const QString &tool);
 // (in the order R, C, P, L) is P, else 0. *valid is false when the name has no
 // "&" or either part has no kind letter.
 qint8 restoredType(const QString &itemName, bool *valid);
+
+// The second pick of a difference item, by the difference command or by a
+// press on a tool, and what it does: take out one item, add the new item
+// (first + "&" + second) after that, or leave the first pick pending. The
+// tools are given by code and name; items are the current items' names in
+// list order.
+struct SecondPick
+{
+    qint8 first = 0;
+    qint8 second = 0;
+    QString firstName;
+    QString secondName;
+};
+struct PickOutcome
+{
+    int remove = -1;      // index of the item to take out, -1 for none
+    bool add = false;     // add the new item
+    bool pending = false; // the first pick stays pending
+};
+PickOutcome byCommand(DifferencePicking rules, const ToolCode &codes, const SecondPick &pick,
+                      const QStringList &items);
+PickOutcome byPress(DifferencePicking rules, const ToolCode &codes, const SecondPick &pick,
+                    const QStringList &items);
 
 // Files that keep a partner name per tool instead of item names: the items
 // of the six tools (names[i] with partners[i]), each "name&partner" in entry

@@ -3,7 +3,6 @@
 #include "customline.h"
 #include "custombox.h"
 #include "customtempmenu.h"
-#include "differencerules.h"
 #include "tooldrag.h"
 #include "toolhit.h"
 #include "toollooks.h"
@@ -120,16 +119,8 @@ void ToolInteraction::press(const QPoint &p, qint8 *flag)
 
 void ToolInteraction::pressDuringPick()
 {
-    const qint8 first = m.diffFirst;
-    const qint8 second = m.selectTool;
-    if (second == first)
-        return;
-    if (DifferenceRules::canPair(m.m_codes, first, second)) {
-        if (m.compareList.size() >= DifferenceRules::MaxItems)
-            return;
-        m.completeDifference(first, second);
-    }
-    m.cancelPick();
+    if (!m.completeDifference(m.diffFirst, m.selectTool, true))
+        m.cancelPick();
 }
 
 void ToolInteraction::grab(const QPoint &p, qint8 *flag)

@@ -188,6 +188,9 @@ private:
     float fusionRatio = 0.5f;          // weight of the thermal image in fusion
     quint16 distance = 15;             // centimetres
     QImage visiblePhoto;
+    // The camera's own thermal picture of the file (null where the file has
+    // none); levelled and turned with the frames, so a save keeps them alike.
+    QImage cameraThermal;
     QImage visibleCrop;
     // What visibleCrop was cut from (photo, scaled size, cut origin): the
     // smooth scaling is the costliest step of a frame and is redone only

@@ -83,6 +83,7 @@ void ImageAnalysis::loadImageAnalysis(QString path)
         ImageAnalysisThread::setPixelWords(picture.pixelWords.constData());
     imageAnalysisThread->setUnitCode(LoadedPicture::unitCode(*CF::GRTE_UnitTemp()));
     visiblePhoto = picture.photo;
+    cameraThermal = picture.thermal;
     imageRedackState = picture.editState;
     redackOffset = picture.editStateOffset;
 
@@ -278,11 +279,13 @@ void ImageAnalysis::updateImageMode(uchar mode)
     switch (mode) {
     case 0:
         visiblePhoto = visiblePhoto.mirrored(true, false);
+        cameraThermal = cameraThermal.mirrored(true, false);
         offsets = cut ? levelledCut(offsets, scaled) : levelled(offsets, scaled);
         break;
     case 1:
         offsets = cut ? turnedCut(offsets, scaled, parallaxShift()) : turned(offsets, scaled, parallaxShift());
         visiblePhoto = visiblePhoto.mirrored(true, true);
+        cameraThermal = cameraThermal.mirrored(true, true);
         break;
     default:
         return;

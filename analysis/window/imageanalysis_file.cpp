@@ -133,6 +133,7 @@ PictureEdit ImageAnalysis::collectPictureEdit()
     edit.temperatures = QVector<float>(temperatures, temperatures + pixels);
     edit.raw = QVector<quint16>(raw, raw + pixels);
     edit.photo = visiblePhoto;
+    edit.thermal = cameraThermal;
     edit.view = ui->MainWidget->grab().toImage();
     edit.emissivity = ui->emissivityV->value();
     edit.note = ui->messMedackV->toPlainText();

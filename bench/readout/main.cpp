@@ -1,12 +1,15 @@
 // Times one readout pass with six tools (three rectangles of 200 x 150, a line
-// across the picture, two circles) over a 320 x 240 frame on a 640 x 480
-// picture area: the computation alone, and the whole pass of the tool set as
-// the ticker runs it on the GUI thread (values to the list, markers moved,
-// the line's chart filled). Prints the median time per pass.
+// across the picture, two circles) over the linked model's frame (320 x 240
+// or 384 x 288) on a 640 x 480 picture area: the computation alone, and the
+// whole pass of the tool set as the ticker runs it on the GUI thread (values
+// to the list, markers moved, the line's chart filled). Prints the median
+// time per pass.
 #include "customline.h"
 #include "customtempmenu.h"
 #include "fakewindow.h"
 #include "linegeometry.h"
+#include "modelprofile.h"
+#include "toolcode.h"
 #include "toolreadout.h"
 
 #include <QApplication>
@@ -20,8 +23,8 @@
 
 namespace {
 
-constexpr int Width = 320;
-constexpr int Height = 240;
+const int Width = modelProfile().sensorWidth;
+const int Height = modelProfile().sensorHeight;
 
 const QRect rectangles[] = {QRect(20, 20, 200, 150), QRect(230, 20, 200, 150), QRect(20, 200, 200, 150)};
 const QRect circles[] = {QRect(300, 200, 200, 150), QRect(420, 300, 200, 150)};
@@ -44,10 +47,10 @@ double medianMilliseconds(int passes, const std::function<void()> &pass)
 
 std::vector<float> warmScene()
 {
-    std::vector<float> frame(Width * Height);
+    std::vector<float> frame(std::size_t(Width * Height));
     for (int row = 0; row < Height; ++row) {
         for (int col = 0; col < Width; ++col) {
-            const float d = std::hypot(float(col - 200), float(row - 110));
+            const float d = std::hypot(float(col - Width * 5 / 8), float(row - Height * 11 / 24));
             frame[std::size_t(row * Width + col)] = 22.0f + 40.0f * std::exp(-d * d / 900.0f)
                 + float((row * 7 + col * 13) % 17) * 0.05f;
         }
@@ -83,17 +86,21 @@ int main(int argc, char **argv)
     area->setGeometry(40, 0, 640, 480);
     CustomTempMenu tools(area, &window);
     tools.ticker->closeThread(); // the bench drives the passes itself
-    tools.regainTool(RecordState{"R1", rectangles[0], QRect(20, 0, 40, 20)});
-    tools.regainTool(RecordState{"R2", rectangles[1], QRect(230, 0, 40, 20)});
-    tools.regainTool(RecordState{"R3", rectangles[2], QRect(20, 180, 40, 20)});
-    tools.regainTool(RecordState{"L1", lineEnds, QRect(10, 220, 40, 20)});
-    tools.regainTool(RecordState{"C1", circles[0], QRect(300, 180, 40, 20)});
-    tools.regainTool(RecordState{"C2", circles[1], QRect(420, 280, 40, 20)});
+    // One number per kind, or one pool over all kinds, as the model names them.
+    const bool shared = ToolCode::sharedNumbers();
+    const QStringList names = shared ? QStringList{"R1", "R2", "R3", "L4", "C5", "C6"}
+                                     : QStringList{"R1", "R2", "R3", "L1", "C1", "C2"};
+    tools.regainTool(RecordState{names[0], rectangles[0], QRect(20, 0, 40, 20)});
+    tools.regainTool(RecordState{names[1], rectangles[1], QRect(230, 0, 40, 20)});
+    tools.regainTool(RecordState{names[2], rectangles[2], QRect(20, 180, 40, 20)});
+    tools.regainTool(RecordState{names[3], lineEnds, QRect(10, 220, 40, 20)});
+    tools.regainTool(RecordState{names[4], circles[0], QRect(300, 180, 40, 20)});
+    tools.regainTool(RecordState{names[5], circles[1], QRect(420, 280, 40, 20)});
     tools.lines().first()->line->show(CustomLine::ChartOnly);
     QMetaObject::invokeMethod(&tools, "temperatureDoingData", Q_ARG(float *, frame.data()));
     const double whole = medianMilliseconds(passes, [&] { tools.temperatureValueToLable(); });
 
-    std::printf("readout pass, 6 tools, 320 x 240 frame, median of %d passes\n", passes);
+    std::printf("readout pass, 6 tools, %d x %d frame, median of %d passes\n", Width, Height, passes);
     std::printf("  computation only:        %.3f ms\n", computation);
     std::printf("  tool set pass (widgets): %.3f ms\n", whole);
     std::printf("  (checksum %.1f, %d tools)\n", double(sink > 0.0f), tools.toolCount());

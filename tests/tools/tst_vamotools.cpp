@@ -2,6 +2,8 @@
 // kinds, its limits and codes, its default geometry, restored tools (label
 // above the frame, the line's end as the frame's corner, no number twice) and
 // signed differences that survive a save.
+#include "cbox.h"
+#include "cf.h"
 #include "differencerules.h"
 #include "modelprofile.h"
 #include "testenvironment.h"
@@ -29,13 +31,27 @@ private slots:
     void restoredNumberTakenByAnotherKindIsSkipped();
     void restoredLabelSitsAboveTheFrame();
     void lineStoredAsStartAndEndLessOne();
+    void differencesAreSigned_data();
     void differencesAreSigned();
+    void maximumBelowMinusForty();
+    void fiveCirclesReadTheirOwnEllipse();
+    void differencePicking_data();
+    void differencePicking();
     void partnersBecomeItems_data();
     void partnersBecomeItems();
 
 private:
     static QStringList names(ToolRig &rig);
+    static QStringList items(ToolRig &rig);
 };
+
+QStringList TestVamoTools::items(ToolRig &rig)
+{
+    QStringList out;
+    for (const compare *item : rig.tools->differences())
+        out << item->box->getName();
+    return out;
+}
 
 QStringList TestVamoTools::names(ToolRig &rig)
 {
@@ -198,8 +214,23 @@ void TestVamoTools::lineStoredAsStartAndEndLessOne()
     QCOMPARE(rig.save().frame[0], back.frame[0]);
 }
 
+void TestVamoTools::differencesAreSigned_data()
+{
+    // The window's list gets the difference of the values in the display
+    // unit: −12.5 ℃ and 30 ℃ are 9.5 ℉ and 86 ℉.
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<float>("shown");
+    QTest::newRow("celsius") << QStringLiteral("℃") << -42.5f;
+    QTest::newRow("fahrenheit") << QStringLiteral("℉") << -76.5f;
+}
+
 void TestVamoTools::differencesAreSigned()
 {
+    QFETCH(QString, unit);
+    QFETCH(float, shown);
+    TestEnvironment::useFreshHome();
+    CF::SaveInfoINIT(nullptr);
+    CF::SRTE_UnitTemp(unit);
     // A cold left half (−12.5 ℃) and a warm right half (30 ℃), frame
     // 384 × 288 on a 640 × 480 area.
     QCOMPARE(modelProfile().sensorWidth, 384);
@@ -220,11 +251,125 @@ void TestVamoTools::differencesAreSigned()
     QCOMPARE(rig.window.diffRows.size(), 1);
     QCOMPARE(rig.window.diffRows.at(0).name, QString("R1&R2"));
     const FakeWindow::Values d = rig.window.diffRows.at(0).values;
-    QCOMPARE(d.max, -42.5f);
-    QCOMPARE(d.min, -42.5f);
-    QCOMPARE(d.avg, -42.5f);
+    QCOMPARE(d.max, shown);
+    QCOMPARE(d.min, shown);
+    QCOMPARE(d.avg, shown);
     // The rectangle below freezing reports its own maximum, not a seed.
     QCOMPARE(rig.window.toolValues.value(0).max, -12.5f);
+    CF::SRTE_UnitTemp(QStringLiteral("℃"));
+}
+
+void TestVamoTools::maximumBelowMinusForty()
+{
+    // Every pixel colder than the readout's old seed of −40 ℃: the warmest
+    // pixel of the rectangle is its maximum.
+    ToolRig rig;
+    StateMachine::CustomTempMenuState state;
+    state.name[0] = "R1";
+    state.frame[0] = QRect(100, 100, 100, 100); // columns and rows 60 .. 120
+    rig.restore(state);
+    std::vector<float> frame(384 * 288, -55.5f);
+    frame[70 * 384 + 70] = -41.25f;
+    frame[10 * 384 + 10] = -20.0f; // outside the rectangle
+    QMetaObject::invokeMethod(rig.tools.data(), "temperatureDoingData", Q_ARG(float *, frame.data()));
+    rig.tools->temperatureValueToLable();
+    QCOMPARE(rig.window.toolValues.value(0).max, -41.25f);
+    QCOMPARE(rig.window.toolValues.value(0).min, -55.5f);
+}
+
+void TestVamoTools::fiveCirclesReadTheirOwnEllipse()
+{
+    // Five circles side by side, each with a warm pixel at its centre; a hot
+    // pixel in the first circle's frame corner lies outside its ellipse.
+    ToolRig rig;
+    StateMachine::CustomTempMenuState state;
+    std::vector<float> frame(384 * 288, 20.0f);
+    for (int i = 0; i < 5; ++i) {
+        state.name[i] = QStringLiteral("C%1").arg(i + 1);
+        state.frame[i] = QRect(20 + 120 * i, 50, 100, 100);
+        // Centre (70 + 120 i, 100) on the 640 × 480 area: column (70 + 120 i) × 0.6, row 60.
+        frame[std::size_t(60 * 384 + (70 + 120 * i) * 3 / 5)] = 50.0f + float(i);
+    }
+    frame[31 * 384 + 13] = 99.0f;
+    rig.restore(state);
+    QCOMPARE(rig.tools->circles().size(), 5);
+    QMetaObject::invokeMethod(rig.tools.data(), "temperatureDoingData", Q_ARG(float *, frame.data()));
+    rig.tools->temperatureValueToLable();
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(rig.window.toolRows.at(i), QStringLiteral("C%1").arg(i + 1));
+        QCOMPARE(rig.window.toolValues.at(i).max, 50.0f + float(i));
+        QCOMPARE(rig.window.toolValues.at(i).min, 20.0f);
+    }
+}
+
+void TestVamoTools::differencePicking_data()
+{
+    // The tools R1, R2, R3, C4, S5, S6 in value-list rows 0 to 5; a pick by
+    // the command selects both tools by their rows, a press takes the second
+    // one on the picture.
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<bool>("byPress");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<bool>("pending");
+    const QStringList two{"R1&R2", "R2&C4"};
+    QTest::newRow("command: an existing pair again") << two << false << 0 << 1 << two << false;
+    QTest::newRow("command: a second pick that has an item") << two << false << 3 << 0 << two << false;
+    QTest::newRow("command: a first pick that has items")
+        << two << false << 1 << 2 << QStringList{"R1&R2", "R2&C4", "R2&R3"} << false;
+    QTest::newRow("command: two points") << QStringList{} << false << 4 << 5 << QStringList{"S5&S6"} << false;
+    QTest::newRow("command: a point and a rectangle") << QStringList{} << false << 4 << 0 << QStringList{} << false;
+    QTest::newRow("press: replaces the first pick's item")
+        << QStringList{"R1&R2"} << true << 0 << 3 << QStringList{"R1&C4"} << false;
+    QTest::newRow("press: the pair reversed only goes")
+        << QStringList{"R1&R2"} << true << 1 << 0 << QStringList{} << false;
+    QTest::newRow("press: the first item naming either tool goes")
+        << QStringList{"R1&R2", "R3&C4"} << true << 0 << 2 << QStringList{"R3&C4", "R1&R3"} << false;
+    QTest::newRow("press: two points cancel") << QStringList{} << true << 4 << 5 << QStringList{} << false;
+    QTest::newRow("press: the first pick again keeps it")
+        << QStringList{"R1&R2"} << true << 0 << 0 << QStringList{"R1&R2"} << true;
+}
+
+void TestVamoTools::differencePicking()
+{
+    QFETCH(QStringList, before);
+    QFETCH(bool, byPress);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(QStringList, after);
+    QFETCH(bool, pending);
+    const QStringList tools{"R1", "R2", "R3", "C4", "S5", "S6"};
+    const QRect frames[] = {QRect(20, 50, 80, 80),   QRect(140, 50, 80, 80),  QRect(260, 50, 80, 80),
+                            QRect(380, 50, 80, 80),  QRect(100, 300, 20, 20), QRect(300, 300, 20, 20)};
+    ToolRig rig;
+    StateMachine::CustomTempMenuState state;
+    for (int i = 0; i < tools.size(); ++i) {
+        state.name[i] = tools.at(i);
+        state.frame[i] = frames[i];
+        state.difference[i] = before.value(i);
+    }
+    rig.restore(state);
+    QCOMPARE(items(rig), before);
+
+    rig.selectRow(first);
+    rig.window.requestDifference();
+    const qint8 firstCode = rig.tools->selectedTool();
+    QCOMPARE(rig.tools->pendingPick(), firstCode);
+    if (byPress) {
+        QCOMPARE(rig.press(frames[second].center()), qint8(1));
+    } else {
+        rig.selectRow(second);
+        rig.window.requestDifference();
+    }
+    QCOMPARE(items(rig), after);
+    QCOMPARE(rig.tools->pendingPick(), pending ? firstCode : qint8(0));
+    QCOMPARE(rig.tools->diffHandle(0)->isVisibleTo(rig.image), pending);
+    // The window's list follows the items.
+    QStringList rows;
+    for (const FakeWindow::DiffRow &row : qAsConst(rig.window.diffRows))
+        rows << row.name;
+    QCOMPARE(rows, after);
 }
 
 void TestVamoTools::partnersBecomeItems_data()

@@ -1,12 +1,15 @@
 #include "analysiswindowhost.h"
 #include "imageanalysis.h"
 #include "imageanalysisthread.h"
+#include "imagepip.h"
 #include "modaldriver.h"
 #include "testenvironment.h"
 #include "vamopicturecodec.h"
 #include "vamopicturefixture.h"
 
+#include <QAbstractButton>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -28,8 +31,28 @@ private slots:
     void openDialogRefusesAnotherModelsPicture();
     void saveAsWritesTheBmpFileWithItsKeptFields();
     void saveKeepsTheCameraBlock();
+    void levelAndTurnHoldTheirButton_data();
+    void levelAndTurnHoldTheirButton();
+    void pictureInPictureShowsTheInset();
+    void fusionRatio_data();
+    void fusionRatio();
+    void distanceMovesTheCut_data();
+    void distanceMovesTheCut();
+    void distanceMovesTheShownCutUp();
 
 private:
+    // Opens a fixture written under name and waits for its first frames.
+    bool open(const VamoPictureFixture &fixture, const QString &name);
+    // Saves the open picture under another name and reads that file.
+    VamoPictureContent savedCopy();
+    // The picture area at 640 × 480, so that the shown picture is the
+    // composed one pixel for pixel; the picture shown after two more frames.
+    QImage shownAtFullSize();
+    void showImageMode(uchar mode);
+    // A fixture whose visible photo is one flat colour, cut at zoom 1 from
+    // its corner: the visible layer is that colour everywhere.
+    static VamoPictureFixture flatPhotoFixture(int imageMode);
+
     template<typename T>
     T *child(const char *name) const
     {
@@ -182,6 +205,241 @@ void TestVamoWindow::saveKeepsTheCameraBlock()
     QCOMPARE(content.cameraBlock, fixture.cameraBlock);
     QCOMPARE(content.temperatures.size(), Pixels);
     QCOMPARE(content.raw, fixture.raw);
+}
+
+bool TestVamoWindow::open(const VamoPictureFixture &fixture, const QString &name)
+{
+    const QString path = m_host->filePath(name);
+    if (!fixture.writeTo(path))
+        return false;
+    m_window->loadImageName(path);
+    m_window->loadImageAnalysis(path);
+    return AnalysisWindowHost::waitForFrames(m_window, 1);
+}
+
+VamoPictureContent TestVamoWindow::savedCopy()
+{
+    const QString copy = m_host->filePath(QStringLiteral("copy.bmp"));
+    m_window->newStateImageRedack(copy);
+    VamoPictureContent content;
+    if (!VamoPictureCodec::readFile(copy, &content).ok())
+        qWarning("cannot read the saved copy");
+    return content;
+}
+
+QImage TestVamoWindow::shownAtFullSize()
+{
+    m_host->resizePictureArea(child<QWidget>("MainWidget"), QSize(640, 480));
+    if (!AnalysisWindowHost::waitForFrames(m_window, 2))
+        return QImage();
+    return child<QLabel>("Display")->pixmap(Qt::ReturnByValue).toImage();
+}
+
+void TestVamoWindow::showImageMode(uchar mode)
+{
+    m_window->image_clicked(mode);
+    m_window->mainImage_clicked(mode);
+}
+
+VamoPictureFixture TestVamoWindow::flatPhotoFixture(int imageMode)
+{
+    VamoPictureFixture fixture;
+    fixture.photo.fill(QColor(0, 255, 0));
+    fixture.imageMode = imageMode;
+    fixture.zoom = 1.0f;
+    fixture.fusionX = 0;
+    fixture.fusionY = 0;
+    return fixture;
+}
+
+namespace {
+
+bool near(const QColor &a, const QColor &b, int tolerance)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+        && std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+QString text(const QColor &c)
+{
+    return QStringLiteral("(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+} // namespace
+
+void TestVamoWindow::levelAndTurnHoldTheirButton_data()
+{
+    // The fixture: zoom 1.25 (a cut of 800 × 600), stored corner (12, −7) at
+    // 150 cm (table entry 5), so the working crop is x 12, y −2.
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<bool>("turn");
+    // x = 640 − 800 − 12; the stored y is the cut's top, y − 5.
+    QTest::newRow("level") << "levelM" << -172 << -7 << false;
+    // y = 480 − 600 − (−2) + 2 × 5 = −108, stored −113.
+    QTest::newRow("turn") << "turnM" << -172 << -113 << true;
+}
+
+void TestVamoWindow::levelAndTurnHoldTheirButton()
+{
+    QFETCH(QString, button);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(bool, turn);
+    const VamoPictureFixture fixture;
+    QVERIFY(open(fixture, QStringLiteral("level.bmp")));
+    const QImage photo = fixture.photo.convertToFormat(QImage::Format_RGB888);
+    const QImage thermal = fixture.thermal.convertToFormat(QImage::Format_RGB888);
+    auto moved = [turn](int k) { return turn ? Pixels - 1 - k : (k / 384) * 384 + 383 - k % 384; };
+
+    auto *clicked = child<QAbstractButton>(qPrintable(button));
+    QElapsedTimer held;
+    held.start();
+    clicked->click();
+    QVERIFY(!clicked->isEnabled());
+    clicked->click(); // within the hold: nothing happens
+    const VamoPictureContent once = savedCopy();
+    QCOMPARE(once.edit.fusionX, x);
+    QCOMPARE(once.edit.fusionY, y);
+    for (int k : {0, 5, 383, 384 * 100 + 17, Pixels - 1}) {
+        QCOMPARE(once.raw[k], fixture.raw[moved(k)]);
+        QCOMPARE(once.pixelWords[k], fixture.pixelWords[moved(k)]);
+    }
+    const QImage oncePhoto = once.photo.convertToFormat(QImage::Format_RGB888);
+    const QImage onceThermal = once.thermal.convertToFormat(QImage::Format_RGB888);
+    QCOMPARE(oncePhoto, turn ? photo.mirrored(true, true) : photo.mirrored(true, false));
+    QCOMPARE(onceThermal, turn ? thermal.mirrored(true, true) : thermal.mirrored(true, false));
+
+    // The button comes back after a second, and a second click gives back
+    // the picture as it was opened.
+    QTRY_VERIFY_WITH_TIMEOUT(clicked->isEnabled(), 3000);
+    QVERIFY2(held.elapsed() >= 990, qPrintable(QString::number(held.elapsed())));
+    clicked->click();
+    const VamoPictureContent back = savedCopy();
+    QCOMPARE(back.edit.fusionX, fixture.fusionX);
+    QCOMPARE(back.edit.fusionY, fixture.fusionY);
+    QCOMPARE(back.raw, fixture.raw);
+    QCOMPARE(back.pixelWords, fixture.pixelWords);
+    QCOMPARE(back.photo.convertToFormat(QImage::Format_RGB888), photo);
+    QCOMPARE(back.thermal.convertToFormat(QImage::Format_RGB888), thermal);
+}
+
+void TestVamoWindow::pictureInPictureShowsTheInset()
+{
+    VamoPictureFixture fixture = flatPhotoFixture(1);
+    QVERIFY(open(fixture, QStringLiteral("pip.bmp")));
+    const QImage thermal = shownAtFullSize();
+    QCOMPARE(thermal.size(), QSize(640, 480));
+
+    // Opened in picture-in-picture with the frame at (10, 10)-(109, 109): the
+    // thermal layer inside (14, 14)-(105, 105), the photo around it.
+    fixture.imageMode = 3;
+    fixture.pip[0] = 10;
+    fixture.pip[1] = 10;
+    fixture.pip[2] = 100;
+    fixture.pip[3] = 100;
+    QVERIFY(open(fixture, QStringLiteral("pip3.bmp")));
+    QImage shown = shownAtFullSize();
+    QCOMPARE(shown.size(), QSize(640, 480));
+    const QColor green(0, 255, 0);
+    for (QPoint in : {QPoint(14, 14), QPoint(105, 105), QPoint(60, 60), QPoint(14, 105)})
+        QVERIFY2(near(shown.pixelColor(in), thermal.pixelColor(in), 2), qPrintable(text(shown.pixelColor(in))));
+    for (QPoint out : {QPoint(13, 13), QPoint(106, 106), QPoint(12, 60), QPoint(60, 107), QPoint(300, 300)})
+        QVERIFY2(near(shown.pixelColor(out), green, 2), qPrintable(text(shown.pixelColor(out))));
+
+    // The frame reports a new place: the inset follows it.
+    ImagePIP *pip = m_window->findChild<ImagePIP *>();
+    QVERIFY(pip);
+    emit pip->SignalsPipPos(QRect(200, 150, 100, 100));
+    QVERIFY(AnalysisWindowHost::waitForFrames(m_window, 2));
+    shown = child<QLabel>("Display")->pixmap(Qt::ReturnByValue).toImage();
+    for (QPoint in : {QPoint(204, 154), QPoint(295, 245)})
+        QVERIFY2(near(shown.pixelColor(in), thermal.pixelColor(in), 2), qPrintable(text(shown.pixelColor(in))));
+    for (QPoint out : {QPoint(203, 154), QPoint(296, 245), QPoint(60, 60)})
+        QVERIFY2(near(shown.pixelColor(out), green, 2), qPrintable(text(shown.pixelColor(out))));
+}
+
+void TestVamoWindow::fusionRatio_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("0: the photo") << 0.0;
+    QTest::newRow("1: the thermal picture") << 1.0;
+    QTest::newRow("0.5: the mean") << 0.5;
+}
+
+void TestVamoWindow::fusionRatio()
+{
+    QFETCH(double, ratio);
+    QVERIFY(open(flatPhotoFixture(1), QStringLiteral("fusion.bmp")));
+    const QImage thermal = shownAtFullSize();
+    QCOMPARE(thermal.size(), QSize(640, 480));
+    showImageMode(2);
+    child<QDoubleSpinBox>("messEnvTempV")->setValue(ratio);
+    QVERIFY(AnalysisWindowHost::waitForFrames(m_window, 2));
+    const QImage shown = child<QLabel>("Display")->pixmap(Qt::ReturnByValue).toImage();
+    // Blending rounds once per channel; the ends are not blended at all.
+    const int tolerance = ratio == 0.5 ? 1 : 0;
+    for (QPoint p : {QPoint(0, 0), QPoint(200, 150), QPoint(320, 240), QPoint(639, 479)}) {
+        const QColor t = thermal.pixelColor(p);
+        const QColor expected(qRound(ratio * t.red()), qRound(ratio * t.green() + (1.0 - ratio) * 255),
+                              qRound(ratio * t.blue()));
+        QVERIFY2(near(shown.pixelColor(p), expected, tolerance),
+                 qPrintable(text(shown.pixelColor(p)) + " " + text(expected)));
+    }
+}
+
+void TestVamoWindow::distanceMovesTheCut_data()
+{
+    // Stored corner (0, 0) at the stored distance; the distance box then
+    // set (2 m: entry 10): the saved corner is the cut's top,
+    // entry(stored) − entry(new).
+    QTest::addColumn<float>("stored");
+    QTest::addColumn<double>("chosen");
+    QTest::addColumn<int>("y");
+    QTest::newRow("50 cm: -5") << 0.5f << 2.0 << -5 - 10;
+    QTest::newRow("449 cm: 30") << 4.49f << 2.0 << 30 - 10;
+    QTest::newRow("30 cm held at the first entry") << 0.3f << 2.0 << -5 - 10;
+    QTest::newRow("500 cm held at the last entry") << 5.0f << 2.0 << 30 - 10;
+    QTest::newRow("50 to 400 cm: up 35") << 0.5f << 4.0 << -35;
+}
+
+void TestVamoWindow::distanceMovesTheCut()
+{
+    QFETCH(float, stored);
+    QFETCH(double, chosen);
+    QFETCH(int, y);
+    VamoPictureFixture fixture = flatPhotoFixture(0);
+    fixture.distance = stored;
+    QVERIFY(open(fixture, QStringLiteral("distance.bmp")));
+    child<QDoubleSpinBox>("messDistenceV")->setValue(chosen);
+    const VamoPictureContent saved = savedCopy();
+    QCOMPARE(saved.edit.fusionX, 0);
+    QCOMPARE(saved.edit.fusionY, y);
+    QCOMPARE(saved.edit.distance, float(chosen));
+}
+
+void TestVamoWindow::distanceMovesTheShownCutUp()
+{
+    // A photo whose red channel is half its row: the shown visible layer at
+    // zoom 1 tells which row of the photo lies at a row of the picture.
+    VamoPictureFixture fixture = flatPhotoFixture(0);
+    fixture.distance = 0.5f;
+    for (int row = 0; row < 480; ++row) {
+        for (int col = 0; col < 640; ++col)
+            fixture.photo.setPixelColor(col, row, QColor(row / 2, 0, 0));
+    }
+    QVERIFY(open(fixture, QStringLiteral("rows.bmp")));
+    QImage shown = shownAtFullSize();
+    QCOMPARE(shown.size(), QSize(640, 480));
+    QCOMPARE(shown.pixelColor(320, 240).red(), 120);
+    child<QDoubleSpinBox>("messDistenceV")->setValue(4.0);
+    QVERIFY(AnalysisWindowHost::waitForFrames(m_window, 2));
+    shown = child<QLabel>("Display")->pixmap(Qt::ReturnByValue).toImage();
+    // The cut's top 35 rows higher: row 240 shows the photo's row 205; rows
+    // above the photo are black.
+    QCOMPARE(shown.pixelColor(320, 240).red(), 102);
+    QCOMPARE(shown.pixelColor(320, 10), QColor(Qt::black));
 }
 
 QTEST_MAIN(TestVamoWindow)

@@ -26,6 +26,9 @@ struct PictureEdit
     // the model has none), the centre marker's value as shown (display unit)
     // and the frame cells under the maximum and minimum marker icons.
     QVector<quint32> pixelWords;
+    // The camera's own thermal picture, levelled and turned with the frames;
+    // a null image keeps the one of the open picture.
+    QImage thermal;
     float centreValue = 0.0f;
     QPoint maxCell;
     QPoint minCell;

@@ -176,7 +176,7 @@ VamoPictureContent VamoPictureFormat::contentFor(const PictureEdit &edit, const 
     content.pixelWords = edit.pixelWords;
     content.note = edit.note;
     content.raw = edit.raw;
-    content.thermal = source.thermal;
+    content.thermal = edit.thermal.isNull() ? source.thermal : edit.thermal;
     content.cameraBlock = source.cameraBlock;
 
     VamoEditBlock &e = content.edit;
