@@ -45,9 +45,16 @@ WindowRules vamoWindow()
     w.pipBand[1] = 10;
     w.pipBand[2] = 0;
     w.pipReferenceRects = true;
+    // Centre, minimum and maximum one byte apart; no value-text option.
+    w.markerBits.centre = 0;
+    w.markerBits.minimum = 8;
+    w.markerBits.maximum = 16;
+    w.markerBits.valueText = -1;
+    w.centreValueLabel = true;
     w.scaleEndsFollowEveryFrame = true;
     w.scaleQuietManualPick = true;
     w.scaleRestoreRecomputesLayout = true;
+    w.scalePickKeepsThresholds = true;
     w.pointLetter = 'S';
     w.sharedToolNumbers = true;
     w.signedDifferences = true;

@@ -61,10 +61,30 @@ struct WindowRules
     // The level and turn buttons stay disabled this long after a click (ms).
     int levelTurnHoldMs = 0;
 
+    // ---- Markers
+    // Bit of each marker option in the stored marker flags word. The
+    // reference packs centre 3, maximum 2, minimum 1, value text 0; a model
+    // without a value-text option gives it a negative bit: its pop-up has no
+    // such button and each value label follows its own marker.
+    struct MarkerBits
+    {
+        qint8 centre = 3;
+        qint8 maximum = 2;
+        qint8 minimum = 1;
+        qint8 valueText = 0;
+        bool hasValueText() const { return valueText >= 0; }
+    };
+    MarkerBits markerBits;
+    // The centre mark carries a value label whose top-left corner sits on the
+    // picture centre; every marker update places the centre, and nothing
+    // places it before the first update.
+    bool centreValueLabel = false;
+
     // ---- Colour scale (ScaleModel::Variant)
     bool scaleEndsFollowEveryFrame = false;
     bool scaleQuietManualPick = false;
     bool scaleRestoreRecomputesLayout = false;
+    bool scalePickKeepsThresholds = false;
 
     // ---- Measurement tools
     char pointLetter = 'P';

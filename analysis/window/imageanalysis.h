@@ -183,7 +183,7 @@ private:
     quint8 paletteIndex = 0;
     quint8 imageMode = 4;              // 0 thermal, 1 visible, 2 fusion, 3 pip; 4 none yet
     quint8 scaleMode = 0;
-    qint16 markerFlags = 0;            // bit 3 centre, bit 2 max, bit 1 min, bit 0 value text
+    qint32 markerFlags = 0;            // packed by the model's marker bits (windowrules.h)
     float emissivity = 0.95f;
     float fusionRatio = 0.5f;          // weight of the thermal image in fusion
     quint16 distance = 15;             // centimetres

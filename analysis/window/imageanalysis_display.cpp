@@ -8,6 +8,7 @@
 #include "imageanalysisthread.h"
 #include "imagecomposition.h"
 #include "imagepip.h"
+#include "markerlayout.h"
 #include "menuanalysis.h"
 #include "menuindex.h"
 #include "modelprofile.h"
@@ -120,10 +121,10 @@ void ImageAnalysis::setStateMachine()
     const ImageRedackState &state = imageRedackState;
 
     // Markers.
-    const int flags = state.markerFlags;
+    const MarkerLayout::Flags markers =
+        MarkerLayout::unpackFlags(state.markerFlags, modelProfile().window->markerBits);
     if (ui->menu)
-        ui->menu->setCentreFlag(qint8((flags >> 3) & 1), qint8((flags >> 2) & 1), qint8((flags >> 1) & 1),
-                                qint8(flags & 1));
+        ui->menu->setCentreFlag(markers.centre, markers.maximum, markers.minimum, markers.valueText);
 
     // Palette.
     paletteIndex = quint8(state.palette & 0xff);

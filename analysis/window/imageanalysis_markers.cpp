@@ -9,34 +9,44 @@
 
 namespace {
 
-// The marker options as the tool-bar strip holds them now.
+const WindowRules::MarkerBits &markerBits()
+{
+    return modelProfile().window->markerBits;
+}
+
+// The marker options as the tool-bar strip holds them now. Where the model
+// has no value-text option, every mark shows its value.
 MarkerLayout::Flags currentMarkerOptions(MenuAnalysis *menu)
 {
     MarkerLayout::Flags flags;
     flags.centre = menu->GetCentreFlag(MarkerLayout::Centre) != 0;
     flags.maximum = menu->GetCentreFlag(MarkerLayout::Maximum) != 0;
     flags.minimum = menu->GetCentreFlag(MarkerLayout::Minimum) != 0;
-    flags.valueText = menu->GetCentreFlag(MarkerLayout::ValueText) != 0;
+    flags.valueText = !markerBits().hasValueText() || menu->GetCentreFlag(MarkerLayout::ValueText) != 0;
     return flags;
 }
-
-// Any index outside 0..3 makes the strip answer with the packed flags.
-constexpr qint8 PackedMarkerFlags = 15;
 
 } // namespace
 
 void ImageAnalysis::centreShow(uchar option)
 {
-    centreMaxMin->applyVisibility(MarkerLayout::optionChange(option, currentMarkerOptions(ui->menu)));
-    markerFlags = ui->menu->GetCentreFlag(PackedMarkerFlags);
+    const MarkerLayout::Flags flags = currentMarkerOptions(ui->menu);
+    centreMaxMin->applyVisibility(MarkerLayout::optionChange(option, flags));
+    markerFlags = MarkerLayout::packFlags(flags, markerBits());
 }
 
 void ImageAnalysis::updataMaxMin(float centre, float max, float min, qint8 unit)
 {
     Q_UNUSED(unit) // the unit of the settings file counts, not the thread's
     const QString unitText = *CF::GRTE_UnitTemp();
-    if (ui->menu->GetCentreFlag(MarkerLayout::ValueText))
-        centreMaxMin->setValueTexts(MarkerLayout::valueText(max, unitText), MarkerLayout::valueText(min, unitText));
+    const MarkerLayout::LabelsToWrite write =
+        MarkerLayout::labelsToWrite(currentMarkerOptions(ui->menu), markerBits());
+    if (write.centre)
+        centreMaxMin->setValueText(MarkerLayout::Centre, MarkerLayout::valueText(centre, unitText));
+    if (write.maximum)
+        centreMaxMin->setValueText(MarkerLayout::Maximum, MarkerLayout::valueText(max, unitText));
+    if (write.minimum)
+        centreMaxMin->setValueText(MarkerLayout::Minimum, MarkerLayout::valueText(min, unitText));
     ui->messC->setText(MarkerLayout::readoutText(centre, unitText));
     ui->messMax->setText(MarkerLayout::readoutText(max, unitText));
     ui->messMin->setText(MarkerLayout::readoutText(min, unitText));
@@ -48,8 +58,11 @@ void ImageAnalysis::updateMaxMinTemp(int maxRow, int maxCol, int minRow, int min
     const ModelProfile &profile = modelProfile();
     const MarkerLayout::Scale scale =
         MarkerLayout::scaleFor(ui->MainWidget->size(), QSize(profile.sensorWidth, profile.sensorHeight));
-    if (ui->menu->GetCentreFlag(MarkerLayout::Maximum))
+    const MarkerLayout::Flags flags = currentMarkerOptions(ui->menu);
+    if (flags.maximum)
         centreMaxMin->updateMax(scale.sx, scale.sy, maxCol, maxRow);
-    if (ui->menu->GetCentreFlag(MarkerLayout::Minimum))
+    if (flags.minimum)
         centreMaxMin->updateMin(scale.sx, scale.sy, minCol, minRow);
+    if (flags.centre && profile.window->centreValueLabel)
+        centreMaxMin->updateCenter(scale.sx, scale.sy);
 }

@@ -2,9 +2,11 @@
 #include "analysiswindowhost.h"
 #include "imageanalysis.h"
 #include "menuanalysis.h"
+#include "menucentre.h"
 #include "testenvironment.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 // The window's marker slots as the analysis thread and the tool-bar strip
@@ -22,6 +24,7 @@ private slots:
     void valueLabelsRestWhileValuesAreOff();
     void positionsFollowTheOptions();
     void stripOptionsShowAndHide();
+    void popUpKeepsItsValueTextButton();
 
 private:
     QLabel *label(const char *name) const { return m_window->findChild<QLabel *>(QLatin1String(name)); }
@@ -111,6 +114,20 @@ void TestWindowMarkers::stripOptionsShowAndHide()
     strip()->setCentreFlag(1, 1, 1, 1);
     for (const char *name : {"CenterFocusLabel", "HighTempLabel", "MaxTempLabel", "LowTempLabel", "MinTempLabel"})
         QVERIFY2(label(name)->isVisible(), name);
+}
+
+void TestWindowMarkers::popUpKeepsItsValueTextButton()
+{
+    auto *popUp = m_window->findChild<MenuCentre *>();
+    QVERIFY(popUp);
+    for (const char *name : {"centrePos", "maxTem", "minTem", "textTem"})
+        QVERIFY2(popUp->findChild<QPushButton *>(QLatin1String(name)), name);
+    QCOMPARE(popUp->width(), 346);
+    QVERIFY(!label("CenterTempLabel"));
+
+    popUp->findChild<QPushButton *>(QStringLiteral("textTem"))->click();
+    QCOMPARE(int(strip()->GetCentreFlag(3)), 0);
+    QCOMPARE(int(strip()->GetCentreFlag(15)), 0b1110);
 }
 
 QTEST_MAIN(TestWindowMarkers)

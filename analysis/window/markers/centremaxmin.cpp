@@ -70,19 +70,33 @@ void apply(QLabel *label, MarkerLayout::Change change)
 CentreMaxMin::CentreMaxMin(QWidget *imageWidget)
     : QObject(nullptr)
 {
+    const bool centreValueLabel = modelProfile().window->centreValueLabel;
     m_minIcon = makeLabel(imageWidget, "LowTempLabel", QRect(QPoint(0, 0), IconSize), MinIconStyle);
     m_minIcon->setEnabled(false);
+    if (centreValueLabel)
+        m_centreValue = makeValueLabel(imageWidget, "CenterTempLabel");
     m_maxIcon = makeLabel(imageWidget, "HighTempLabel", QRect(QPoint(0, 0), IconSize), MaxIconStyle);
     m_minValue = makeValueLabel(imageWidget, "MinTempLabel");
     m_maxValue = makeValueLabel(imageWidget, "MaxTempLabel");
-    m_centre = makeLabel(imageWidget, "CenterFocusLabel",
-                         QRect(MarkerLayout::initialCentre(sensorSize(), IconSize), IconSize), CentreStyle);
+    // With a value label the centre waits for the first frame's placement.
+    const QPoint centreStart =
+        centreValueLabel ? QPoint(0, 0) : MarkerLayout::initialCentre(sensorSize(), IconSize);
+    m_centre = makeLabel(imageWidget, "CenterFocusLabel", QRect(centreStart, IconSize), CentreStyle);
 
     m_minIcon->raise();
     m_maxIcon->raise();
-    m_minValue->raise();
-    m_maxValue->raise();
-    m_centre->raise();
+    if (centreValueLabel) {
+        // The cross-hair goes under the value labels, which it would otherwise
+        // hide near the centre.
+        m_centre->raise();
+        m_minValue->raise();
+        m_maxValue->raise();
+        m_centreValue->raise();
+    } else {
+        m_minValue->raise();
+        m_maxValue->raise();
+        m_centre->raise();
+    }
 }
 
 CentreMaxMin::~CentreMaxMin() = default;
@@ -92,6 +106,7 @@ QLabel *CentreMaxMin::maxIcon() const { return m_maxIcon; }
 QLabel *CentreMaxMin::minValue() const { return m_minValue; }
 QLabel *CentreMaxMin::maxValue() const { return m_maxValue; }
 QLabel *CentreMaxMin::centreMarker() const { return m_centre; }
+QLabel *CentreMaxMin::centreValue() const { return m_centreValue; }
 
 void CentreMaxMin::updateMax(float sx, float sy, int column, int row)
 {
@@ -100,11 +115,25 @@ void CentreMaxMin::updateMax(float sx, float sy, int column, int row)
 
 void CentreMaxMin::updateMin(float sx, float sy, int column, int row)
 {
-    place(m_minIcon, m_minValue, sx, sy, column, row, false);
+    place(m_minIcon, m_minValue, sx, sy, column, row, modelProfile().window->centreValueLabel);
+}
+
+void CentreMaxMin::updateCenter(float sx, float sy)
+{
+    const QSize icon = m_centre ? m_centre->size() : IconSize;
+    moveCentre(MarkerLayout::place({sx, sy}, 0, 0, icon, ValueSize, sensorSize()));
+}
+
+void CentreMaxMin::moveCentre(const MarkerLayout::Placement &p)
+{
+    if (m_centre)
+        m_centre->move(p.centre);
+    if (m_centreValue)
+        m_centreValue->move(p.centreLabel);
 }
 
 void CentreMaxMin::place(QLabel *icon, QLabel *value, float sx, float sy, int column, int row,
-                         bool moveCentre)
+                         bool withCentre)
 {
     if (!icon || !value || !m_centre)
         return;
@@ -112,8 +141,8 @@ void CentreMaxMin::place(QLabel *icon, QLabel *value, float sx, float sy, int co
         MarkerLayout::place({sx, sy}, column, row, icon->size(), value->size(), sensorSize());
     icon->move(p.icon);
     value->move(p.label);
-    if (moveCentre)
-        m_centre->move(p.centre);
+    if (withCentre)
+        moveCentre(p);
 }
 
 void CentreMaxMin::applyVisibility(const MarkerLayout::Visibility &change)
@@ -123,6 +152,7 @@ void CentreMaxMin::applyVisibility(const MarkerLayout::Visibility &change)
     apply(m_maxValue, change.maxValue);
     apply(m_minIcon, change.minIcon);
     apply(m_minValue, change.minValue);
+    apply(m_centreValue, change.centreValue);
 }
 
 void CentreMaxMin::setValueTexts(const QString &maxText, const QString &minText)
@@ -131,4 +161,17 @@ void CentreMaxMin::setValueTexts(const QString &maxText, const QString &minText)
         m_maxValue->setText(maxText);
     if (m_minValue)
         m_minValue->setText(minText);
+}
+
+void CentreMaxMin::setValueText(MarkerLayout::Option mark, const QString &text)
+{
+    QLabel *label = nullptr;
+    switch (mark) {
+    case MarkerLayout::Centre: label = m_centreValue; break;
+    case MarkerLayout::Maximum: label = m_maxValue; break;
+    case MarkerLayout::Minimum: label = m_minValue; break;
+    case MarkerLayout::ValueText: break;
+    }
+    if (label)
+        label->setText(text);
 }

@@ -19,6 +19,7 @@ Visibility optionChange(unsigned char option, const Flags &flags)
     switch (option) {
     case Centre:
         v.centre = showIf(flags.centre);
+        v.centreValue = showIf(flags.centre);
         break;
     case Maximum:
         v.maxIcon = showIf(flags.maximum);
@@ -43,6 +44,43 @@ Visibility optionChange(unsigned char option, const Flags &flags)
         break;
     }
     return v;
+}
+
+namespace {
+
+int bitOf(bool on, qint8 bit)
+{
+    return on && bit >= 0 ? 1 << bit : 0;
+}
+
+bool isSet(int word, qint8 bit)
+{
+    return bit >= 0 && (word >> bit) & 1;
+}
+
+} // namespace
+
+int packFlags(const Flags &flags, const WindowRules::MarkerBits &bits)
+{
+    return bitOf(flags.centre, bits.centre) | bitOf(flags.maximum, bits.maximum)
+        | bitOf(flags.minimum, bits.minimum) | bitOf(flags.valueText, bits.valueText);
+}
+
+Flags unpackFlags(int word, const WindowRules::MarkerBits &bits)
+{
+    Flags flags;
+    flags.centre = isSet(word, bits.centre);
+    flags.maximum = isSet(word, bits.maximum);
+    flags.minimum = isSet(word, bits.minimum);
+    flags.valueText = !bits.hasValueText() || isSet(word, bits.valueText);
+    return flags;
+}
+
+LabelsToWrite labelsToWrite(const Flags &flags, const WindowRules::MarkerBits &bits)
+{
+    if (bits.hasValueText())
+        return {flags.valueText, flags.valueText, flags.valueText};
+    return {flags.centre, flags.maximum, flags.minimum};
 }
 
 Scale scaleFor(const QSize &imageWidget, const QSize &sensor)
@@ -73,6 +111,7 @@ Placement place(Scale scale, int column, int row, const QSize &iconSize, const Q
 
     p.centre = QPoint(static_cast<int>(width * 0.5f - halfIcon),
                       static_cast<int>(height * 0.5f - iconSize.height() / 2));
+    p.centreLabel = QPoint(static_cast<int>(width * 0.5f), static_cast<int>(height * 0.5f));
     return p;
 }
 

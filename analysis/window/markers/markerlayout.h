@@ -4,6 +4,8 @@
 #include <QSize>
 #include <QString>
 
+#include "windowrules.h"
+
 // Arithmetic of the temperature markers, free of widgets: where the icon and
 // the value label of the hottest (coldest) pixel go, where the centre marker
 // goes, which labels a marker option shows or hides, and the readout texts.
@@ -21,7 +23,8 @@ struct Flags
     bool valueText = true;
 };
 
-// What a change of option does to each of the five labels.
+// What a change of option does to each of the labels. The centre value label
+// exists only where the centre mark carries one.
 enum class Change { Keep, Show, Hide };
 struct Visibility
 {
@@ -30,11 +33,30 @@ struct Visibility
     Change maxValue = Change::Keep;
     Change minIcon = Change::Keep;
     Change minValue = Change::Keep;
+    Change centreValue = Change::Keep;
 };
 
 // The labels to show or hide after the strip switched `option`; flags are the
-// options as they stand after the switch. Unknown options change nothing.
+// options as they stand after the switch (a model without a value-text option
+// passes valueText on). Unknown options change nothing.
 Visibility optionChange(unsigned char option, const Flags &flags);
+
+// The marker flags word a picture stores, packed by the model's bits, and
+// back. Unpacking looks at the model's bits only, so unknown bits of a stored
+// word are dropped; a model without a value-text bit unpacks values as on.
+int packFlags(const Flags &flags, const WindowRules::MarkerBits &bits);
+Flags unpackFlags(int word, const WindowRules::MarkerBits &bits);
+
+// Which value labels a frame's readout writes. With a value-text option, all
+// of them while values are on, whatever the marks; without one, each label
+// while its own mark is on.
+struct LabelsToWrite
+{
+    bool centre;
+    bool maximum;
+    bool minimum;
+};
+LabelsToWrite labelsToWrite(const Flags &flags, const WindowRules::MarkerBits &bits);
 
 // Widget pixels per frame pixel, in single precision.
 struct Scale
@@ -49,6 +71,7 @@ struct Placement
     QPoint icon;   // top-left of the icon
     QPoint label;  // top-left of the value label
     QPoint centre; // top-left of the centre marker
+    QPoint centreLabel; // top-left of the centre value label: the widget's centre
 };
 
 // Places the icon (iconSize) centred on frame pixel (column, row), its value

@@ -72,6 +72,13 @@ quint8 packMarkerFlags(quint8 centre, quint8 maximum, quint8 minimum, quint8 val
     return quint8(centre * 8 + maximum * 4 + minimum * 2 + valueText);
 }
 
+MarkerOption markerOptionWithoutValueText(qint8 index)
+{
+    if (index == MarkerMaximum || index == MarkerMinimum)
+        return MarkerOption(index);
+    return MarkerCentre;
+}
+
 quint16 fusionDistance(quint16 centimetres)
 {
     const WindowRules &rules = *modelProfile().window;

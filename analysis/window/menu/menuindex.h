@@ -88,6 +88,10 @@ inline quint8 markerFlagOf(qint8 argument) { return argument == 1 ? 1 : 0; }
 // the form of the marker-flags word in the picture file.
 quint8 packMarkerFlags(quint8 centre, quint8 maximum, quint8 minimum, quint8 valueText);
 
+// The option GetCentreFlag answers for `index` in a pop-up without a
+// value-text button: 1 maximum, 2 minimum, anything else the centre.
+MarkerOption markerOptionWithoutValueText(qint8 index);
+
 // Fusion needs the object within the distances the model's parallax table
 // covers (15 cm .. 400 cm for the reference table).
 quint16 fusionDistance(quint16 centimetres);
