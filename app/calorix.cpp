@@ -27,6 +27,11 @@ constexpr int ClosingMs = 800;
 } // namespace
 
 Calorix::Calorix(QWidget *parent)
+    : Calorix(std::make_unique<LinuxDeviceEventSource>(), parent)
+{
+}
+
+Calorix::Calorix(std::unique_ptr<DeviceEventSource> devices, QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui_Calorix)
 {
@@ -47,7 +52,7 @@ Calorix::Calorix(QWidget *parent)
     connect(ui->page_4, &Setting::SignalsChangeConfig, this, &Calorix::forwardSettingsChange);
     connect(ui->page_1, &ImageSys::imageSysAnalysis, this, &Calorix::OpenUpdateImage);
 
-    watchDevices();
+    watchDevices(std::move(devices));
 }
 
 Calorix::~Calorix()
@@ -107,9 +112,10 @@ void Calorix::forwardSettingsChange(qint8 code)
     }
 }
 
-void Calorix::watchDevices()
+void Calorix::watchDevices(std::unique_ptr<DeviceEventSource> devices)
 {
-    auto *source = new LinuxDeviceEventSource(this);
+    DeviceEventSource *source = devices.release();
+    source->setParent(this);
     auto *watcher = new ConnectionWatcher(source, this);
     connect(watcher, &ConnectionWatcher::USBStrongDiskSingnal, this, &Calorix::USBStrongDiskSingnal);
     // Queued: a device event may arrive inside a busy wait of a page, which

@@ -4,6 +4,9 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
+class DeviceEventSource;
 class QCloseEvent;
 class QEvent;
 class QTranslator;
@@ -19,7 +22,10 @@ class Calorix : public QMainWindow
     Q_OBJECT
 
 public:
+    // Hears of cameras, disks and mounts from this machine.
     explicit Calorix(QWidget *parent = nullptr);
+    // For tests: hears of them from devices instead.
+    explicit Calorix(std::unique_ptr<DeviceEventSource> devices, QWidget *parent = nullptr);
     ~Calorix() override;
 
     // The whole run of the program on an existing application object: shows
@@ -54,8 +60,8 @@ private slots:
 private:
     void showTab(int index);
     void forwardSettingsChange(qint8 code);
-    // Where the camera connection watcher attaches.
-    void watchDevices();
+    // Where the camera connection watcher attaches; the window owns devices.
+    void watchDevices(std::unique_ptr<DeviceEventSource> devices);
     // Closes the open analysis window through its library and disposes of
     // the entry objects, one per library.
     void closeAnalysisLibraries();

@@ -54,6 +54,7 @@ WindowRules vamoWindow()
     w.scaleEndsFollowEveryFrame = true;
     w.scaleQuietManualPick = true;
     w.scaleRestoreRecomputesLayout = true;
+    w.scalePickKeepsThresholds = true;
     w.pointLetter = 'S';
     w.sharedToolNumbers = true;
     w.signedDifferences = true;

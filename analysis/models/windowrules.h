@@ -84,6 +84,7 @@ struct WindowRules
     bool scaleEndsFollowEveryFrame = false;
     bool scaleQuietManualPick = false;
     bool scaleRestoreRecomputesLayout = false;
+    bool scalePickKeepsThresholds = false;
 
     // ---- Measurement tools
     char pointLetter = 'P';

@@ -102,6 +102,16 @@ ApowerMirror::~ApowerMirror()
     delete ui;
 }
 
+void ApowerMirror::useCameras(std::unique_ptr<CameraBackend> cameras, std::unique_ptr<LivePrompts> notices)
+{
+    // The open camera was made by the backend that goes now.
+    closeCamera();
+    backend = std::move(cameras);
+    prompts = std::move(notices);
+    resetCameraList();
+    lastCameraCount = captureDeviceCount();
+}
+
 void ApowerMirror::UVCInit_Quen(qint8 en, QString)
 {
     if (en == 2) {

@@ -39,6 +39,10 @@ public:
     ~ApowerMirror() override;
 
     VideoWidget *video() const { return videoWidget; }
+    // For tests of the whole window, whose form builds the page: the page
+    // takes both in place of its own, closes what it had open and lists the
+    // cameras of the new backend.
+    void useCameras(std::unique_ptr<CameraBackend> backend, std::unique_ptr<LivePrompts> prompts);
 
 signals:
     void signalRunOver();

@@ -330,7 +330,7 @@ void TestPictureCodec::editStateWordsAndRectangles()
     QCOMPARE(block.mid(47 * 4), QByteArray(6 * 56, '\0'));
 
     const ImageRedackState back = EditStateCodec::decode(block.constData());
-    QCOMPARE(back.colorScaleState.mode, qint8(-1));
+    QCOMPARE(back.colorScaleState.mode, qint32(-1));
     QCOMPARE(back.colorScaleState.colorBar.left(), 10);
     QCOMPARE(back.colorScaleState.colorBar.top(), 20);
     QCOMPARE(back.colorScaleState.colorBar.right(), 39);

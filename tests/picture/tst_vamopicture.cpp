@@ -523,6 +523,8 @@ void TestVamoPicture::releasedThresholdIsTheScaleEnd_data()
     QTest::newRow("down: lower at the bottom") << 2 << 55.0f << 21.0f;
     QTest::newRow("up: upper at the top") << 3 << 62.0f << 25.0f;
     QTest::newRow("interval") << 4 << 55.0f << 25.0f;
+    // The word is kept whole: 261 is no manual mode.
+    QTest::newRow("beyond a byte") << 261 << 55.0f << 25.0f;
 }
 
 void TestVamoPicture::releasedThresholdIsTheScaleEnd()

@@ -343,7 +343,7 @@ void TestFunScale::recordRoundTrip()
     saved.ScaleMenuSignal(4);
     StateMachine::ColorScaleState css;
     saved.getStateMachineIF(css);
-    QCOMPARE(css.mode, qint8(4));
+    QCOMPARE(css.mode, qint32(4));
     QCOMPARE(css.upperShade, QRect(89, 24, 50, 0));
     QCOMPARE(css.lowerShade, QRect(89, 444, 50, 0));
 

@@ -646,7 +646,7 @@ void TestScaleModel::recordRoundTripModeFour()
     StateMachine::ColorScaleState css;
     saved.fillState(css);
 
-    QCOMPARE(css.mode, qint8(4));
+    QCOMPARE(css.mode, qint32(4));
     QCOMPARE(css.upperArrow, QRect(54, 0, 35, 24));
     QCOMPARE(css.lowerArrow, QRect(54, 444, 35, 24));
     QCOMPARE(css.upperShade, QRect(89, 24, 50, 0));

@@ -101,7 +101,7 @@ void TestScaleRange::intervalRecordRestoresToModeFour()
     saved.ScaleMenuSignal(4);
     StateMachine::ColorScaleState css;
     saved.getStateMachineIF(css);
-    QCOMPARE(css.mode, qint8(4));
+    QCOMPARE(css.mode, qint32(4));
 
     FunScale opened;
     opened.displayColorMaxMin(300.0f, 40.0f, 0);

@@ -129,7 +129,7 @@ ImageRedackState VamoPictureFormat::editState(const VamoPictureContent &content)
     state.imageMode = e.imageMode;
 
     StateMachine::ColorScaleState &scale = state.colorScaleState;
-    scale.mode = qint8(e.colourMode);
+    scale.mode = e.colourMode;
     scale.upperThreshold = e.upperThreshold;
     scale.lowerThreshold = e.lowerThreshold;
     scale.scaleBottom = content.header[ScaleBottom];

@@ -13,10 +13,12 @@ public:
     StateMachine() = delete;
 
     // The colour-scale bar: mode, its children's geometry (bar coordinates),
-    // the isotherm thresholds and the scale's ends, in ℃.
+    // the isotherm thresholds and the scale's ends, in ℃. The mode is a whole
+    // 32-bit word: the 384 × 288 camera's files keep one, the other files one
+    // byte of it.
     struct _ColorScaleState
     {
-        qint8 mode = 0;
+        qint32 mode = 0;
         QRect upperArrow;
         QRect upperArrowText;
         QRect upperShade;

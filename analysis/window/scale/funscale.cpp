@@ -16,7 +16,8 @@ FunScale::FunScale(QWidget *parent)
     , m_model(modelProfile().scaleManualMin, modelProfile().scaleManualMax,
               ScaleModel::Variant{modelProfile().window->scaleEndsFollowEveryFrame,
                                   modelProfile().window->scaleQuietManualPick,
-                                  modelProfile().window->scaleRestoreRecomputesLayout})
+                                  modelProfile().window->scaleRestoreRecomputesLayout,
+                                  modelProfile().window->scalePickKeepsThresholds})
 {
     ui->setupUi(this);
 

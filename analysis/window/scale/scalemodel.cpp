@@ -190,24 +190,41 @@ void ScaleModel::layoutEmpty(bool endTexts)
 }
 
 // A column without rows stands only for its ends: the arrows sit at them.
+// Where the ends follow the frames, the manual mode's column stands for the
+// fixed range instead.
 float ScaleModel::upperThresholdOfLine(bool manualForm) const
 {
+    const bool fixed = manualForm && m_variant.endsFollowEveryFrame;
+    const float top = fixed ? m_manualTop : m_scaleTop;
+    const float bottom = fixed ? m_manualBottom : m_scaleBottom;
     if (m_h <= 0)
-        return m_scaleTop;
+        return top;
     const int d = upperLine() - ColumnTop;
-    const float t = manualForm ? manualLineTemperature(d, m_scaleTop, m_scaleBottom, m_h)
-                               : lineTemperature(d, m_scaleTop, m_scaleBottom, m_h);
-    return std::max(t, m_scaleBottom);
+    const float t = manualForm ? manualLineTemperature(d, top, bottom, m_h) : lineTemperature(d, top, bottom, m_h);
+    return std::max(t, bottom);
 }
 
 float ScaleModel::lowerThresholdOfLine(bool manualForm) const
 {
+    const bool fixed = manualForm && m_variant.endsFollowEveryFrame;
+    const float top = fixed ? m_manualTop : m_scaleTop;
+    const float bottom = fixed ? m_manualBottom : m_scaleBottom;
     if (m_h <= 0)
-        return m_scaleBottom;
+        return bottom;
     const int d = lowerLine() - ColumnTop;
-    const float t = manualForm ? manualLineTemperature(d, m_scaleTop, m_scaleBottom, m_h)
-                               : lineTemperature(d, m_scaleTop, m_scaleBottom, m_h);
-    return std::min(t, m_scaleTop);
+    const float t = manualForm ? manualLineTemperature(d, top, bottom, m_h) : lineTemperature(d, top, bottom, m_h);
+    return std::min(t, top);
+}
+
+float ScaleModel::manualRangeOffset(float t) const
+{
+    return (m_manualTop - t) / (m_manualTop - m_manualBottom) * float(m_h);
+}
+
+void ScaleModel::placeEndTexts()
+{
+    r(TopText) = QRect(kEndTextLeft, ColumnTop - TextHeight, TextWidth, TextHeight);
+    r(BottomText) = QRect(kEndTextLeft, ColumnTop + m_h, TextWidth, TextHeight);
 }
 
 // ---------------------------------------------------------------------------
@@ -218,16 +235,22 @@ ScaleEmissions ScaleModel::resize(QSize barSize)
     m_barSize = barSize;
     m_h = columnHeightFor(barSize.height());
     r(ScaleColumn) = QRect(ColumnLeft, ColumnTop, ColumnWidth, m_h);
-    r(TopText) = QRect(kEndTextLeft, ColumnTop - TextHeight, TextWidth, TextHeight);
-    r(BottomText) = QRect(kEndTextLeft, ColumnTop + m_h, TextWidth, TextHeight);
+    placeEndTexts();
 
     if (m_mode < 0 || m_mode > 5)
         return {};
 
-    const int upperTop = ColumnTop - ArrowHeight
+    int upperTop = ColumnTop - ArrowHeight
         + upperThresholdOffset(m_upperThreshold, m_scaleTop, m_scaleBottom, m_h, 0);
-    const int lowerTop = ColumnTop
+    int lowerTop = ColumnTop
         + lowerThresholdOffset(m_lowerThreshold, m_scaleTop, m_scaleBottom, m_h, m_h);
+    if (m_mode == 5 && m_variant.endsFollowEveryFrame) {
+        // The ends are the last frame's; the manual arrows stand on the fixed
+        // range, wherever that puts them.
+        upperTop = toPixel(float(ColumnTop - ArrowHeight) + manualRangeOffset(m_upperThreshold),
+                           ColumnTop - ArrowHeight);
+        lowerTop = toPixel(manualRangeOffset(m_lowerThreshold) + float(ColumnTop), ColumnTop + m_h);
+    }
 
     switch (m_mode) {
     case 0:
@@ -375,13 +398,15 @@ ScaleEmissions ScaleModel::pickMode(uchar num)
             parkUpper();
             emptyShades(WideShade);
             colorBarOnColumn();
-            if (old == 5)
+            if (old == 5 && !m_variant.endsFollowEveryFrame)
                 restoreFrameEnds();
         }
         requestFocus(Upper, true);
         showArrow(Upper, true);
-        setText(UpperArrowText, valueText(m_scaleTop, m_unit));
-        m_upperThreshold = m_scaleTop;
+        if (!m_variant.pickKeepsThresholds) {
+            setText(UpperArrowText, valueText(m_scaleTop, m_unit));
+            m_upperThreshold = m_scaleTop;
+        }
         placeText(Upper);
         showArrow(Lower, false);
         parkLower();
@@ -399,15 +424,17 @@ ScaleEmissions ScaleModel::pickMode(uchar num)
             parkLower();
             emptyShades(WideShade);
             colorBarOnColumn();
-            if (old == 5)
+            if (old == 5 && !m_variant.endsFollowEveryFrame)
                 restoreFrameEnds();
         }
         requestFocus(Lower, true);
         showArrow(Upper, false);
         parkUpper();
         showArrow(Lower, true);
-        setText(LowerArrowText, oneDecimalText(m_scaleBottom, m_unit));
-        m_lowerThreshold = m_scaleBottom;
+        if (!m_variant.pickKeepsThresholds) {
+            setText(LowerArrowText, oneDecimalText(m_scaleBottom, m_unit));
+            m_lowerThreshold = m_scaleBottom;
+        }
         placeText(Lower);
         out += simulatedPress(Lower);
         m_lowerThreshold = lowerThresholdOfLine(false);
@@ -424,16 +451,18 @@ ScaleEmissions ScaleModel::pickMode(uchar num)
             parkLower();
             emptyShades(WideShade);
             colorBarOnColumn();
-            if (old == 5)
+            if (old == 5 && !m_variant.endsFollowEveryFrame)
                 restoreFrameEnds();
         }
         showArrow(Upper, true);
-        setText(UpperArrowText, valueText(m_scaleTop, m_unit));
-        m_upperThreshold = m_scaleTop;
-        placeText(Upper);
         showArrow(Lower, true);
-        setText(LowerArrowText, oneDecimalText(m_scaleBottom, m_unit));
-        m_lowerThreshold = m_scaleBottom;
+        if (!m_variant.pickKeepsThresholds) {
+            setText(UpperArrowText, valueText(m_scaleTop, m_unit));
+            m_upperThreshold = m_scaleTop;
+            setText(LowerArrowText, oneDecimalText(m_scaleBottom, m_unit));
+            m_lowerThreshold = m_scaleBottom;
+        }
+        placeText(Upper);
         placeText(Lower);
         out += simulatedPress(Lower);
         m_lowerThreshold = lowerThresholdOfLine(false);
@@ -458,19 +487,28 @@ ScaleEmissions ScaleModel::pickMode(uchar num)
             m_upperThreshold = m_scaleTop;
             setText(LowerArrowText, oneDecimalText(m_scaleBottom, m_unit));
             m_lowerThreshold = m_scaleBottom;
-            putArrow(Upper, toPixel(float(ColumnTop - ArrowHeight)
-                                        + manualUpperOffset(m_scaleTop, m_manualBottom, m_manualTop, m_h),
-                                    ColumnTop - ArrowHeight));
-            putArrow(Lower, toPixel(float(ColumnTop)
-                                        + manualLowerOffset(m_scaleBottom, m_manualBottom, m_manualTop, m_h),
-                                    ColumnTop + m_h));
+            if (m_variant.endsFollowEveryFrame) {
+                putArrow(Upper, toPixel(float(ColumnTop - ArrowHeight) + manualRangeOffset(m_scaleTop),
+                                        ColumnTop - ArrowHeight));
+                putArrow(Lower, toPixel(manualRangeOffset(m_scaleBottom) + float(ColumnTop), ColumnTop + m_h));
+            } else {
+                putArrow(Upper, toPixel(float(ColumnTop - ArrowHeight)
+                                            + manualUpperOffset(m_scaleTop, m_manualBottom, m_manualTop, m_h),
+                                        ColumnTop - ArrowHeight));
+                putArrow(Lower, toPixel(float(ColumnTop)
+                                            + manualLowerOffset(m_scaleBottom, m_manualBottom, m_manualTop, m_h),
+                                        ColumnTop + m_h));
+            }
             upperShadeTo(upperLine(), ColumnWidth);
             lowerShadeFrom(lowerLine(), ColumnWidth);
             colorBarBetweenShades(ColumnWidth);
             setText(TopText, valueText(m_manualTop, m_unit));
             setText(BottomText, oneDecimalText(m_manualBottom, m_unit));
-            m_scaleTop = m_manualTop;
-            m_scaleBottom = m_manualBottom;
+            // Ends that follow the frames stay the (held) frame's until the next one.
+            if (!m_variant.endsFollowEveryFrame) {
+                m_scaleTop = m_manualTop;
+                m_scaleBottom = m_manualBottom;
+            }
         }
         showArrow(Upper, true);
         showArrow(Lower, true);

@@ -29,15 +29,20 @@ using ScaleEmissions = QVector<ScaleEmission>;
 // Where a camera model's colour-scale bar parts from the reference bar.
 struct ScaleVariant
 {
-    // The scale's ends follow every frame's extremes, the manual mode's too
-    // (the manual computations use the fixed range).
+    // The scale's ends follow every frame's extremes, the manual mode's too;
+    // the manual mode's layout, drags and pick work on the fixed range, and
+    // leaving the manual mode finds the ends already the frame's.
     bool endsFollowEveryFrame = false;
     // Picking the manual mode grabs no arrow and moves no focus; it sends the
     // manual thresholds once.
     bool quietManualPick = false;
-    // A restore takes the record's mode and four values only and lays the
-    // arrows out from them (the manual mode on the fixed range).
+    // A restore takes the record's mode (the whole word) and four values only
+    // and lays the arrows out from them (the manual mode on the fixed range).
     bool restoreRecomputesLayout = false;
+    // Picking an isotherm mode leaves the thresholds as they were until each
+    // arrow is read back, so the interval mode's middle range still carries
+    // the old upper threshold.
+    bool pickKeepsThresholds = false;
 };
 
 // Everything the colour-scale bar knows and does, without widgets: the
@@ -140,19 +145,24 @@ private:
     void setText(Part part, const QString &text) { m_text[part] = text; }
     void requestFocus(Arrow arrow, bool strongPolicy);
     void restoreFrameEnds();
+    void placeEndTexts();
     void layoutEmpty(bool endTexts);
 
-    // manualForm: the manual mode's arrangement of the same formula.
+    // manualForm: the manual mode's arrangement of the same formula (on the
+    // fixed range when the ends follow the frames).
     float upperThresholdOfLine(bool manualForm) const;
     float lowerThresholdOfLine(bool manualForm) const;
+    // Rows from the column's top to the line of t on the fixed range: (manual top − t) / span × h.
+    float manualRangeOffset(float t) const;
 
     ScaleEmissions press(QPoint p, qint8 *flag);
     ScaleEmissions move(QPoint p);
     void release(qint8 *flag);
     ScaleEmissions simulatedPress(Arrow arrow);
-    ScaleEmissions layoutFromRecord(qint8 mode);
+    ScaleEmissions restoreLayout(const StateMachine::ColorScaleState &record);
 
     StateMachine::ColorScaleState bounded(const StateMachine::ColorScaleState &css) const;
+    StateMachine::ColorScaleState boundedValues(const StateMachine::ColorScaleState &css) const;
 
     qint8 m_unit = 0;
     bool m_scalePrimed = false;

@@ -65,27 +65,15 @@ StateMachine::ColorScaleState ScaleModel::bounded(const StateMachine::ColorScale
 
 ScaleEmissions ScaleModel::restore(const StateMachine::ColorScaleState &record)
 {
-    const StateMachine::ColorScaleState css = bounded(record);
-    const qint8 m = css.mode;
-    ScaleEmissions out;
-    if (m_variant.restoreRecomputesLayout && m >= 2 && m <= 5) {
-        m_mode = m;
-        m_scalePrimed = true;
-        m_upperThreshold = css.upperThreshold;
-        m_lowerThreshold = css.lowerThreshold;
-        m_scaleBottom = css.scaleBottom;
-        m_scaleTop = css.scaleTop;
-        if (m == 5) {
-            // Manual thresholds lie on the fixed range, whatever the ends.
-            const auto manual = [this](float v, float fallback) {
-                return std::clamp(std::isfinite(v) ? v : fallback, m_manualBottom, m_manualTop);
-            };
-            m_upperThreshold = manual(record.upperThreshold, m_manualTop);
-            m_lowerThreshold = manual(record.lowerThreshold, m_manualBottom);
-        }
-        return layoutFromRecord(m);
-    }
+    if (m_variant.restoreRecomputesLayout)
+        return restoreLayout(record);
 
+    // These records keep one byte of the mode.
+    StateMachine::ColorScaleState byteMode = record;
+    byteMode.mode = qint8(record.mode);
+    const StateMachine::ColorScaleState css = bounded(byteMode);
+    const qint8 m = qint8(css.mode);
+    ScaleEmissions out;
     switch (m) {
     case 0:
         showEndTexts(false);
@@ -174,54 +162,124 @@ ScaleEmissions ScaleModel::restore(const StateMachine::ColorScaleState &record)
     return out;
 }
 
-ScaleEmissions ScaleModel::layoutFromRecord(qint8 m)
+// The four values of a record that is laid out anew, made usable: each one
+// finite (else the bar's own ends, or the fixed range's for the manual
+// thresholds), the ends in order, the thresholds an isotherm mode uses within
+// its ends. Manual thresholds may lie beyond the fixed range (a first manual
+// frame puts them at its extremes) but not beyond the record's own ends.
+// A threshold the mode does not use is kept as it was saved.
+StateMachine::ColorScaleState ScaleModel::boundedValues(const StateMachine::ColorScaleState &css) const
 {
-    // Arrow tops from the thresholds: on the fixed range in the manual mode,
-    // else on the record's ends; ends that meet place the arrows at the top
-    // rather than divide by zero.
-    const bool manual = m == 5;
-    const float top = manual ? m_manualTop : m_scaleTop;
-    const float span = manual ? m_manualTop - m_manualBottom : m_scaleTop - m_scaleBottom;
-    const float h = float(m_h);
-    const auto offset = [&](float t) { return span > 0.0f ? (top - t) / span * h : 0.0f; };
-    const int upper = toPixel(offset(m_upperThreshold), 0);
-    const int lower = toPixel(offset(m_lowerThreshold), 0);
+    StateMachine::ColorScaleState c = css;
+    const auto finiteOr = [](float v, float fallback) { return std::isfinite(v) ? v : fallback; };
+    c.scaleTop = finiteOr(c.scaleTop, m_scaleTop);
+    c.scaleBottom = finiteOr(c.scaleBottom, m_scaleBottom);
+    if (c.scaleBottom > c.scaleTop)
+        std::swap(c.scaleBottom, c.scaleTop);
 
-    showEndTexts(true);
+    if (c.mode == 5) {
+        const float low = std::min(m_manualBottom, c.scaleBottom);
+        const float high = std::max(m_manualTop, c.scaleTop);
+        c.upperThreshold = std::clamp(finiteOr(c.upperThreshold, m_manualTop), low, high);
+        c.lowerThreshold = std::clamp(finiteOr(c.lowerThreshold, m_manualBottom), low, high);
+        return c;
+    }
+    c.upperThreshold = finiteOr(c.upperThreshold, c.scaleTop);
+    c.lowerThreshold = finiteOr(c.lowerThreshold, c.scaleBottom);
+    if (c.mode == 2 || c.mode == 4)
+        c.upperThreshold = std::clamp(c.upperThreshold, c.scaleBottom, c.scaleTop);
+    if (c.mode == 3 || c.mode == 4)
+        c.lowerThreshold = std::clamp(c.lowerThreshold, c.scaleBottom, c.scaleTop);
+    return c;
+}
+
+// Rebuilds the bar from the record's mode and four values alone; the
+// rectangles in the record are not used.
+ScaleEmissions ScaleModel::restoreLayout(const StateMachine::ColorScaleState &record)
+{
+    const StateMachine::ColorScaleState css = boundedValues(record);
+    const qint32 mode = css.mode;
+    const float upper = css.upperThreshold;
+    const float lower = css.lowerThreshold;
+    m_scalePrimed = true;
+    m_scaleTop = css.scaleTop;
+    m_scaleBottom = css.scaleBottom;
+    placeEndTexts();
     colorBarOnColumn();
-    const bool useUpper = m == 2 || m == 4 || m == 5;
-    const bool useLower = m == 3 || m == 4 || m == 5;
-    showArrow(Upper, useUpper);
-    showArrow(Lower, useLower);
-    if (useUpper) {
-        putArrow(Upper, ColumnTop - ArrowHeight + upper);
-        upperShadeTo(upperLine(), ColumnWidth);
-        setText(UpperArrowText, valueText(m_upperThreshold, 0));
-        placeText(Upper);
+
+    // Arrow rows below the column's top: on the fixed range in the manual
+    // mode, else on the record's ends; ends that meet put the arrows at them
+    // rather than divide by zero.
+    int upperRow = 0;
+    int lowerRow = m_h;
+    if (mode == 5) {
+        upperRow = toPixel(manualRangeOffset(upper), 0);
+        lowerRow = toPixel(manualRangeOffset(lower), m_h);
     } else {
+        upperRow = upperThresholdOffset(upper, m_scaleTop, m_scaleBottom, m_h, 0);
+        lowerRow = lowerThresholdOffset(lower, m_scaleTop, m_scaleBottom, m_h, m_h);
+    }
+
+    ScaleEmissions out;
+    switch (mode) {
+    case 0:
+    case 1:
+        out.append({qint8(mode), m_scaleTop, m_scaleBottom, mode == 0, mode == 0});
+        layoutEmpty(mode == 1);
+        break;
+    case 2:
+        showEndTexts(true);
+        showArrow(Upper, true);
+        showArrow(Lower, false);
+        putArrow(Upper, ColumnTop - ArrowHeight + upperRow);
+        placeText(Upper);
+        parkLower();
+        upperShadeTo(upperLine(), ColumnWidth);
+        emptyLowerShade(ColumnWidth);
+        setText(UpperArrowText, valueText(upper, 0));
+        out.append({2, upper, m_scaleBottom, upperParked(), false});
+        break;
+    case 3:
+        showEndTexts(true);
+        showArrow(Upper, false);
+        showArrow(Lower, true);
+        putArrow(Lower, ColumnTop + lowerRow);
+        placeText(Lower);
         parkUpper();
         emptyUpperShade(ColumnWidth);
-    }
-    if (useLower) {
-        putArrow(Lower, ColumnTop + lower);
         lowerShadeFrom(lowerLine(), ColumnWidth);
-        setText(LowerArrowText, oneDecimalText(m_lowerThreshold, 0));
+        setText(LowerArrowText, oneDecimalText(lower, 0));
+        out.append({3, m_scaleTop, lower, false, lowerParked()});
+        break;
+    case 4:
+    case 5:
+        showEndTexts(true);
+        showArrow(Upper, true);
+        showArrow(Lower, true);
+        putArrow(Upper, ColumnTop - ArrowHeight + upperRow);
+        placeText(Upper);
+        putArrow(Lower, ColumnTop + lowerRow);
         placeText(Lower);
-    } else {
-        parkLower();
-        emptyLowerShade(ColumnWidth);
-    }
-    if (manual) {
-        colorBarBetweenShades(ColumnWidth);
-        setText(TopText, valueText(m_manualTop, m_unit));
-        setText(BottomText, oneDecimalText(m_manualBottom, m_unit));
-    }
-    switch (m) {
-    case 2:
-        return {{2, m_upperThreshold, m_scaleBottom, upperParked(), false}};
-    case 3:
-        return {{3, m_scaleTop, m_lowerThreshold, false, lowerParked()}};
+        upperShadeTo(upperLine(), ColumnWidth);
+        lowerShadeFrom(lowerLine(), ColumnWidth);
+        if (mode == 5) {
+            colorBarBetweenShades(ColumnWidth);
+            setText(TopText, valueText(m_manualTop, m_unit));
+            setText(BottomText, oneDecimalText(m_manualBottom, m_unit));
+        }
+        // As saved, in ℃, whatever the unit shown.
+        setText(UpperArrowText, valueText(upper, 0));
+        setText(LowerArrowText, oneDecimalText(lower, 0));
+        out.append({qint8(mode), upper, lower, false, false});
+        break;
     default:
-        return {{m, m_upperThreshold, m_lowerThreshold, false, false}};
+        // A mode the bar does not know: only its ends and the colour bar are placed.
+        break;
     }
+
+    // Held within a byte so that a word such as 261 never passes for mode 5.
+    m_mode = qint8(std::clamp<qint32>(mode, -128, 127));
+    m_upperThreshold = upper;
+    m_lowerThreshold = lower;
+    return out;
 }
