@@ -48,6 +48,20 @@ QString FolderButton::text() const
     return QPushButton::text().mid(2);
 }
 
+QSize FolderButton::sizeHint() const
+{
+    QSize size = QPushButton::sizeHint();
+    size.rwidth() += 3 * arrowPixmap.width();
+    return size;
+}
+
+QSize FolderButton::minimumSizeHint() const
+{
+    QSize size = QPushButton::minimumSizeHint();
+    size.rwidth() += 3 * arrowPixmap.width();
+    return size;
+}
+
 void FolderButton::paintEvent(QPaintEvent *event)
 {
     QPushButton::paintEvent(event);

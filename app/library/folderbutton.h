@@ -23,6 +23,10 @@ public:
     void setText(const QString &name);
     QString text() const;
 
+    // Room for the name and, beyond it, the arrow painted near the right edge.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 signals:
     void on_trig(QString n, qint8 a);
 

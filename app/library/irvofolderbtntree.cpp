@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -38,6 +39,8 @@ void IrvoFolderBtnTree::initTreeUi()
     contentLayout->setContentsMargins(4, 0, 4, 0);
     contentLayout->addStretch();
     scrollArea->setWidget(content);
+    // A group opened or closed changes the width the tree asks for.
+    content->installEventFilter(this);
 }
 
 void IrvoFolderBtnTree::addGroup(const FolderGroup &group)
@@ -52,6 +55,7 @@ void IrvoFolderBtnTree::addGroup(const FolderGroup &group)
     groups.append(item->buttonGroup());
     items.append(item);
     connect(item, &IrvoFolderBtnItem::irvoFolderBtnClicked, this, &IrvoFolderBtnTree::delClickSolt);
+    updateGeometry();
 }
 
 void IrvoFolderBtnTree::clearGroups()
@@ -64,6 +68,29 @@ void IrvoFolderBtnTree::clearGroups()
     items.clear();
     groups.clear();
     groupCount = 0;
+    updateGeometry();
+}
+
+QSize IrvoFolderBtnTree::sizeHint() const
+{
+    return QWidget::sizeHint().expandedTo(minimumSizeHint());
+}
+
+QSize IrvoFolderBtnTree::minimumSizeHint() const
+{
+    // The scroll area keeps the first size hint of its content, taken while
+    // the tree was empty; ask the content itself.
+    const int width = content->minimumSizeHint().width() + scrollArea->verticalScrollBar()->sizeHint().width()
+        + 2 * scrollArea->frameWidth();
+    const QSize own = QWidget::minimumSizeHint();
+    return {qMax(width, own.width()), own.height()};
+}
+
+bool IrvoFolderBtnTree::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == content && event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QWidget::eventFilter(watched, event);
 }
 
 bool IrvoFolderBtnTree::isEmpty() const

@@ -38,6 +38,14 @@ public:
 
     QList<IrvoFolderBtnItem *> groupItems() const { return items; }
 
+    // At least as wide as the widest folder button and the scroll bar
+    // beside it, so the column shows every name whole in any language.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 public slots:
     void delClickSolt(int groupId, int btnId);
 

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -144,6 +145,19 @@ void TestStorageScan::listsTheFirstCamera()
     QCOMPARE(itemNames(list()), QStringList({"a.jpg", "b.jpg"}));
     QVERIFY(!QFileInfo::exists(workFolder() + "/sys.ini"));
     QVERIFY(notices.isEmpty());
+
+    // Each folder name shows whole, left of the arrow painted three arrow
+    // widths from the button's right edge, and the column does not cut the
+    // button. The column was as wide as its Chinese heading, and the arrow
+    // covered the end of "ALL Photo".
+    const int arrowWidth = QPixmap(QStringLiteral(":/images/ic_xyb.png")).width();
+    QVERIFY(arrowWidth > 0);
+    QTRY_VERIFY(all->isVisible());
+    for (QAbstractButton *button : group->buttonGroup()->buttons()) {
+        const int textWidth = button->fontMetrics().horizontalAdvance(button->text());
+        QVERIFY2(button->width() - 3 * arrowWidth >= textWidth, qPrintable(button->text()));
+        QCOMPARE(button->visibleRegion().boundingRect().width(), button->width());
+    }
 
     // Folder 1 matches the UTF-8 QR text of the picture.
     group->buttonGroup()->button(1)->click();
