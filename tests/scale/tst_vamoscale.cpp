@@ -248,6 +248,11 @@ void TestVamoScale::resizePositions_data()
     // h = 520: upper trunc(125 / 200 × 520) = 325, lower 24 + trunc(175 / 200 × 520) = 479.
     QTest::newRow("down") << QStringList{"f100/0", "m2", "u105", "f200/0"} << 580 << 325 << 544 << QStringList{};
     QTest::newRow("up") << QStringList{"f100/0", "m3", "l339", "f200/0"} << 580 << 0 << 479 << QStringList{};
+    // The lower threshold 25 above a frame of 0 .. 24: the 24 rows are added
+    // before the cut, trunc(−1 / 24 × 520 + 24.0) = trunc(2.33) = 2, not
+    // 24 + trunc(−21.67) = 3.
+    QTest::newRow("up, threshold above the frame")
+        << QStringList{"f100/0", "m3", "l339", "f24/0"} << 580 << 0 << 2 << QStringList{};
     QTest::newRow("interval") << QStringList{"f100/0", "m4", "u105", "l339", "f200/0"} << 580 << 325 << 479
                               << QStringList{"(4, 75, 25, 0, 0)"};
     // Manual thresholds 100 and 0 on −30 .. 650, whatever the frames since:

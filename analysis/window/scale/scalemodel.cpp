@@ -3,6 +3,7 @@
 #include "scalemath.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace ScaleMath;
 
@@ -244,12 +245,22 @@ ScaleEmissions ScaleModel::resize(QSize barSize)
         + upperThresholdOffset(m_upperThreshold, m_scaleTop, m_scaleBottom, m_h, 0);
     int lowerTop = ColumnTop
         + lowerThresholdOffset(m_lowerThreshold, m_scaleTop, m_scaleBottom, m_h, m_h);
+    // Here the lower arrow's row is cut to whole pixels only after the
+    // column's top is added: a threshold just above the scale's top puts the
+    // arrow one row higher than cutting first would.
+    const auto lowerArrowRow = [this](float position) {
+        return toPixel(float(std::trunc(double(position) + double(ColumnTop))), ColumnTop + m_h);
+    };
+    if (m_variant.endsFollowEveryFrame && m_scaleTop != m_scaleBottom) {
+        lowerTop = lowerArrowRow((m_scaleTop - std::max(m_scaleBottom, m_lowerThreshold))
+                                 / (m_scaleTop - m_scaleBottom) * float(m_h));
+    }
     if (m_mode == 5 && m_variant.endsFollowEveryFrame) {
         // The ends are the last frame's; the manual arrows stand on the fixed
         // range, wherever that puts them.
         upperTop = toPixel(float(ColumnTop - ArrowHeight) + manualRangeOffset(m_upperThreshold),
                            ColumnTop - ArrowHeight);
-        lowerTop = toPixel(manualRangeOffset(m_lowerThreshold) + float(ColumnTop), ColumnTop + m_h);
+        lowerTop = lowerArrowRow(manualRangeOffset(m_lowerThreshold));
     }
 
     switch (m_mode) {
