@@ -61,6 +61,7 @@ WindowRules vamoWindow()
     w.differencePicking = DifferencePicking::ReplaceOnPress;
     w.labelAboveRestoredFrame = true;
     w.lineEndIsFrameCorner = true;
+    w.lineMarkersByColumnScale = true;
     return w;
 }
 

@@ -100,6 +100,9 @@ struct WindowRules
     // A restored line ends at (frame right + 1, frame bottom + 1) rather than
     // at (frame width, frame height).
     bool lineEndIsFrameCorner = false;
+    // The line's maximum and minimum markers take their row, too, from the
+    // horizontal scale (rather than the vertical one).
+    bool lineMarkersByColumnScale = false;
 };
 
 inline const WindowRules ReferenceWindowRules{};

@@ -100,7 +100,9 @@ void CustomTempMenu::temperatureValueToLable()
         line->board()->setPoints(pixels);
         keep(record, r);
         line->endLinePoint(r.maxValue(), r.minValue());
-        placeMarkers(record->maxLabel, record->minLabel, r, scale);
+        const ToolReadout::Scale markerScale{scale.sx,
+                                             profile.window->lineMarkersByColumnScale ? scale.sx : scale.sy};
+        placeMarkers(record->maxLabel, record->minLabel, r, markerScale);
         const Values v{r.maxValue(), r.minValue(), r.average()};
         values.insert(record->nameLabel->text(), v);
         customBox->setText(record->nameLabel->text(), v.max, v.min, v.avg);

@@ -35,6 +35,7 @@ private slots:
     void differencesAreSigned();
     void maximumBelowMinusForty();
     void fiveCirclesReadTheirOwnEllipse();
+    void lineMarkersTakeTheColumnScale();
     void differencePicking_data();
     void differencePicking();
     void partnersBecomeItems_data();
@@ -300,6 +301,33 @@ void TestVamoTools::fiveCirclesReadTheirOwnEllipse()
         QCOMPARE(rig.window.toolValues.at(i).max, 50.0f + float(i));
         QCOMPARE(rig.window.toolValues.at(i).min, 20.0f);
     }
+}
+
+void TestVamoTools::lineMarkersTakeTheColumnScale()
+{
+    // A picture area wider than 4:3, 768 × 480: I = 2, J = 1.67. The line's
+    // markers take their row from I as well; a rectangle's from J.
+    ToolRig rig(QSize(768, 480));
+    StateMachine::CustomTempMenuState state;
+    state.name[0] = "L1";
+    state.frame[0] = QRect(QPoint(100, 200), QPoint(299, 249));
+    state.name[1] = "R2";
+    state.frame[1] = QRect(100, 100, 100, 100);
+    rig.restore(state);
+    std::vector<float> frame(384 * 288, 20.0f);
+    QMetaObject::invokeMethod(rig.tools.data(), "temperatureDoingData", Q_ARG(float *, frame.data()));
+    rig.tools->temperatureValueToLable();
+
+    // A uniform frame: both markers stay on the first pixel read.
+    const lineType *line = rig.tools->lines().value(0);
+    QVERIFY(line);
+    QVERIFY(line->maxRow > 10);
+    QCOMPARE(line->maxLabel->geometry(),
+             QRect(int(line->maxCol * 2.0f - 11.0f), int(line->maxRow * 2.0f - 11.0f), 22, 22));
+    QCOMPARE(line->minLabel->geometry(), line->maxLabel->geometry());
+    const zoneType *box = rig.tools->rectangles().value(0);
+    QVERIFY(box);
+    QCOMPARE(box->maxLabel->geometry().top(), int(float(box->maxRow) * (480.0f / 288.0f) - 11.0f));
 }
 
 void TestVamoTools::differencePicking_data()
