@@ -179,9 +179,13 @@ void TestCentreMaxMin::optionSequences()
 void TestCentreMaxMin::valueTexts()
 {
     CentreMaxMin markers(m_image.get());
-    markers.setValueTexts(QStringLiteral("212.0"), QStringLiteral("-3.5"));
+    markers.setValueText(MarkerLayout::Maximum, QStringLiteral("212.0"));
+    markers.setValueText(MarkerLayout::Minimum, QStringLiteral("-3.5"));
+    // The reference centre mark carries no value label: nothing to write.
+    markers.setValueText(MarkerLayout::Centre, QStringLiteral("36.5"));
     QCOMPARE(markers.maxValue()->text(), QStringLiteral("212.0"));
     QCOMPARE(markers.minValue()->text(), QStringLiteral("-3.5"));
+    QVERIFY(!markers.centreValue());
 }
 
 QTEST_MAIN(TestCentreMaxMin)

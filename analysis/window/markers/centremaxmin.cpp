@@ -155,14 +155,6 @@ void CentreMaxMin::applyVisibility(const MarkerLayout::Visibility &change)
     apply(m_centreValue, change.centreValue);
 }
 
-void CentreMaxMin::setValueTexts(const QString &maxText, const QString &minText)
-{
-    if (m_maxValue)
-        m_maxValue->setText(maxText);
-    if (m_minValue)
-        m_minValue->setText(minText);
-}
-
 void CentreMaxMin::setValueText(MarkerLayout::Option mark, const QString &text)
 {
     QLabel *label = nullptr;

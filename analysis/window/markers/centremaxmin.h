@@ -32,7 +32,6 @@ public:
 
     // Shows or hides the labels as a marker option change asks.
     void applyVisibility(const MarkerLayout::Visibility &change);
-    void setValueTexts(const QString &maxText, const QString &minText);
     // The text of one value label; the centre's where it has one.
     void setValueText(MarkerLayout::Option mark, const QString &text);
 
