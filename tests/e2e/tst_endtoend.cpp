@@ -12,6 +12,7 @@
 #include "testenvironment.h"
 #include "windowhost.h"
 #include "windowmouse.h"
+#include "windowsnapshot.h"
 
 #include "../tools/tooltests.h"
 #include "../window/modaldriver.h"
@@ -71,60 +72,6 @@ constexpr int QrBytes = 1970;
 // stored again as a JPEG of quality 100.
 constexpr int VisibleLayerTolerance = 6;
 
-// One entry object of either library, as the main program holds it.
-class Entry
-{
-public:
-    virtual ~Entry() = default;
-    virtual void open() = 0;
-    virtual void close() = 0;
-};
-
-template<typename Lab>
-class EntryOf : public Entry
-{
-public:
-    EntryOf(QWidget *page, QVBoxLayout *layout, const QString &path) : m_lab(page, layout, path) {}
-    void open() override { m_lab.CreatImageAnalysis(); }
-    void close() override { m_lab.closeImageAnalysis(); }
-
-private:
-    Lab m_lab;
-};
-
-// Keeps the temperature frame that the window hands to its tools.
-class FrameProbe : public QObject
-{
-    Q_OBJECT
-
-public:
-    QVector<float> frame;
-    int frames = 0;
-    int pixels = 0;
-
-public slots:
-    void take(float *temperatures)
-    {
-        if (temperatures)
-            frame = QVector<float>(temperatures, temperatures + pixels);
-        ++frames;
-    }
-};
-
-// What the user sees of the edit state, in one comparable form.
-struct Snapshot
-{
-    QMap<QString, QString> texts;     // exact: texts, values, geometries, visibility
-    QMap<QString, double> readouts;   // the value lists' numbers, ℃
-    QVector<float> temperatures;
-    QImage picture;                   // what Display shows
-};
-
-QString rectText(const QRect &r)
-{
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
 // The edit state of a written file, read straight from its bytes.
 struct FileState
 {
@@ -153,29 +100,6 @@ struct FileState
     }
 };
 
-// Empty when no channel of any pixel differs by more than tolerance.
-QString pictureDifference(const QImage &before, const QImage &after, int tolerance)
-{
-    if (before.isNull() || before.size() != after.size())
-        return QStringLiteral("no picture, or pictures of different sizes");
-    int differing = 0;
-    int largest = 0;
-    for (int y = 0; y < before.height(); ++y) {
-        const QRgb *a = reinterpret_cast<const QRgb *>(before.constScanLine(y));
-        const QRgb *b = reinterpret_cast<const QRgb *>(after.constScanLine(y));
-        for (int x = 0; x < before.width(); ++x) {
-            const int d = std::max({std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
-                                    std::abs(qBlue(a[x]) - qBlue(b[x]))});
-            largest = std::max(largest, d);
-            if (d > tolerance)
-                ++differing;
-        }
-    }
-    if (differing == 0)
-        return QString();
-    return QStringLiteral("%1 pixels differ by more than %2, by up to %3").arg(differing).arg(tolerance).arg(largest);
-}
-
 FileState readFileState(const QString &path)
 {
     QFile file(path);
@@ -191,11 +115,6 @@ FileState readFileState(const QString &path)
     return s;
 }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -240,9 +159,8 @@ private:
         return w;
     }
     QWidget *image() const { return child<QWidget>("MainWidget"); }
-    QWidget *toolWidget(const QString &name) const;
-    QLabel *nameLabel(const QString &name) const;
-    QString focusIn(const char *panel) const;
+    QWidget *toolWidget(const QString &name) const { return ::toolWidget(m_window, name); }
+    QLabel *nameLabel(const QString &name) const { return ::nameLabel(m_window, name); }
 
     WindowHost *m_host = nullptr;
     QObject *m_scope = nullptr;
@@ -343,28 +261,6 @@ void TestEndToEnd::click(QPoint inImage)
 void TestEndToEnd::pressButton(const char *name)
 {
     child<QPushButton>(name)->click();
-}
-
-// The outline frame or dot of a rectangle, circle or point. The line is drawn
-// on a board as large as the picture area: its ends are checked in the file.
-QWidget *TestEndToEnd::toolWidget(const QString &name) const
-{
-    return image()->findChild<QFrame *>(name, Qt::FindDirectChildrenOnly);
-}
-
-QLabel *TestEndToEnd::nameLabel(const QString &name) const
-{
-    for (QLabel *l : image()->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (l->text() == name && l->objectName() != name)
-            return l;
-    }
-    return nullptr;
-}
-
-QString TestEndToEnd::focusIn(const char *panel) const
-{
-    QWidget *focus = child<QWidget>(panel)->focusWidget();
-    return focus ? focus->objectName() : QString();
 }
 
 void TestEndToEnd::editEverything(QImage *thermal, const Model &model)
@@ -472,54 +368,7 @@ Snapshot TestEndToEnd::snapshot()
         t[QStringLiteral("marker ") + QLatin1String(marker)] = child<QLabel>(marker)->isHidden()
             ? QStringLiteral("hidden")
             : QStringLiteral("shown");
-    for (const char *panel : {"MenuPalette", "MenuImage", "MenuScale"})
-        t[QStringLiteral("focus ") + QLatin1String(panel)] = focusIn(panel);
-
-    QWidget *scale = child<QWidget>("funscale");
-    for (const char *part : {"scaleColumn", "upperShade", "lowerShade", "colorBar", "topText", "bottomText",
-                             "scaleUp", "upperArrowText", "scaleDown", "lowerArrowText"}) {
-        QWidget *w = scale->findChild<QWidget *>(QLatin1String(part));
-        t[QStringLiteral("scale ") + QLatin1String(part)] = rectText(w->geometry())
-            + (w->isHidden() ? QStringLiteral(" hidden") : QStringLiteral(" shown"));
-        if (auto *label = qobject_cast<QLabel *>(w))
-            t[QStringLiteral("scale text ") + QLatin1String(part)] = label->text();
-    }
-
-    t[QStringLiteral("pip")] = rectText(image()->findChild<QFrame *>(QStringLiteral("pip"))->geometry());
-    auto *tools = child<QListWidget>("listWidget_Cus");
-    QStringList toolNames;
-    for (int row = 0; row < tools->count(); ++row) {
-        const QString name = tools->item(row)->text();
-        toolNames << name;
-        QWidget *tool = toolWidget(name);
-        QLabel *label = nameLabel(name);
-        if (!name.startsWith(QLatin1Char('L')))
-            t[QStringLiteral("tool ") + name] = tool ? rectText(tool->geometry()) : QStringLiteral("missing");
-        t[QStringLiteral("label ") + name] = label ? rectText(label->geometry()) : QStringLiteral("missing");
-        QWidget *panel = tools->itemWidget(tools->item(row));
-        for (const char *value : {"messQrCodeV_6", "messFlieResizeV_4", "messModificationTimeV_4"})
-            s.readouts[name + QLatin1Char(' ') + QLatin1String(value)] =
-                panel->findChild<QLabel *>(QLatin1String(value))->text().toDouble();
-    }
-    t[QStringLiteral("tools")] = toolNames.join(QLatin1Char(' '));
-    auto *differences = child<QListWidget>("listWidget_Box");
-    QStringList differenceNames;
-    for (int row = 0; row < differences->count(); ++row) {
-        const QString name = differences->item(row)->text();
-        differenceNames << name;
-        QWidget *panel = differences->itemWidget(differences->item(row));
-        for (const char *value : {"messQrCodeV_6", "messFlieResizeV_4", "messModificationTimeV_4"})
-            s.readouts[name + QLatin1Char(' ') + QLatin1String(value)] =
-                panel->findChild<QLabel *>(QLatin1String(value))->text().toDouble();
-    }
-    t[QStringLiteral("differences")] = differenceNames.join(QLatin1Char(' '));
-    for (const char *value : {"messC", "messMax", "messMin"})
-        s.readouts[QLatin1String(value)] = child<QLabel>(value)->text().section(QLatin1Char(' '), 0, 0).toDouble();
-
-    for (const char *box : {"emissivityV", "messDistenceV", "messEnvTempV"})
-        t[QLatin1String(box)] = QString::number(child<QDoubleSpinBox>(box)->value());
-    t[QStringLiteral("note")] = child<QPlainTextEdit>("messMedackV")->toPlainText();
-    t[QStringLiteral("qr")] = child<QLabel>("messQrCodeV")->text();
+    readWindowState(m_window, QLatin1Char(' '), &s);
 
     s.temperatures = m_probe->frame;
     s.picture = shownPicture();
@@ -528,36 +377,11 @@ Snapshot TestEndToEnd::snapshot()
 
 void TestEndToEnd::compare(const Snapshot &before, const Snapshot &after)
 {
-    QStringList changed;
-    for (auto it = before.texts.cbegin(); it != before.texts.cend(); ++it) {
-        const QString now = after.texts.value(it.key());
-        if (now != it.value())
-            changed << QStringLiteral("%1: \"%2\" before, \"%3\" after").arg(it.key(), it.value(), now);
-    }
-    QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("after reopening: ") + changed.join(QStringLiteral("; "))));
-    // The readouts show one decimal of values equal within float precision.
-    QCOMPARE(after.readouts.keys(), before.readouts.keys());
-    for (auto it = before.readouts.cbegin(); it != before.readouts.cend(); ++it) {
-        const double now = after.readouts.value(it.key());
-        QVERIFY2(std::fabs(now - it.value()) <= 0.1 + 1e-9,
-                 qPrintable(QStringLiteral("%1: %2 before, %3 after").arg(it.key()).arg(it.value()).arg(now)));
-    }
-
-    const int pixels = m_probe->pixels;
-    QCOMPARE(before.temperatures.size(), pixels);
-    QCOMPARE(after.temperatures.size(), pixels);
-    double worst = 0;
-    for (int k = 0; k < pixels; ++k) {
-        const double a = before.temperatures[k], b = after.temperatures[k];
-        worst = std::max(worst, std::fabs(a - b) / std::max(1.0, std::fabs(a)));
-    }
-    QVERIFY2(worst <= 1e-6, qPrintable(QStringLiteral("temperatures differ by up to %1 relative").arg(worst)));
-
     // The visible photo is stored again as a JPEG, so the visible layer of
     // the composed picture may move by a few levels; the thermal layer is
     // compared exactly on its own.
-    const QString difference = pictureDifference(before.picture, after.picture, VisibleLayerTolerance);
-    QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("the picture in picture: ") + difference));
+    const QString changes = snapshotChanges(before, after, m_probe->pixels, VisibleLayerTolerance);
+    QVERIFY2(changes.isEmpty(), qPrintable(QStringLiteral("after reopening: ") + changes));
 }
 
 QImage TestEndToEnd::shownPicture()

@@ -12,6 +12,7 @@
 #include "vamopicturefixture.h"
 #include "windowhost.h"
 #include "windowmouse.h"
+#include "windowsnapshot.h"
 
 #include "../tools/tooltests.h"
 #include "../window/modaldriver.h"
@@ -49,46 +50,6 @@ constexpr int Height = VamoPictureFixture::Height;
 // Levels by which a pixel of the visible photo may move when the photo is
 // stored again in the picture file.
 constexpr int VisibleLayerTolerance = 6;
-
-class Entry
-{
-public:
-    virtual ~Entry() = default;
-    virtual void open() = 0;
-    virtual void close() = 0;
-};
-
-template<typename Lab>
-class EntryOf : public Entry
-{
-public:
-    EntryOf(QWidget *page, QVBoxLayout *layout, const QString &path) : m_lab(page, layout, path) {}
-    void open() override { m_lab.CreatImageAnalysis(); }
-    void close() override { m_lab.closeImageAnalysis(); }
-
-private:
-    Lab m_lab;
-};
-
-// Keeps the temperature frame that a window hands to its tools.
-class FrameProbe : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit FrameProbe(int pixels) : pixels(pixels) {}
-    QVector<float> frame;
-    int frames = 0;
-    int pixels;
-
-public slots:
-    void take(float *temperatures)
-    {
-        if (temperatures)
-            frame = QVector<float>(temperatures, temperatures + pixels);
-        ++frames;
-    }
-};
 
 // One analysis window of either library on a main window of its own.
 struct OpenWindow
@@ -153,49 +114,6 @@ bool openOn(OpenWindow *w, QWidget *page, QVBoxLayout *layout, WindowHost *host,
     return w->image()->size() == QSize(640, 480);
 }
 
-QString rectText(const QRect &r)
-{
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-// Empty when no channel of any pixel differs by more than tolerance.
-QString pictureDifference(const QImage &before, const QImage &after, int tolerance)
-{
-    if (before.isNull() || before.size() != after.size())
-        return QStringLiteral("no picture, or pictures of different sizes");
-    int differing = 0;
-    int largest = 0;
-    for (int y = 0; y < before.height(); ++y) {
-        const QRgb *a = reinterpret_cast<const QRgb *>(before.constScanLine(y));
-        const QRgb *b = reinterpret_cast<const QRgb *>(after.constScanLine(y));
-        for (int x = 0; x < before.width(); ++x) {
-            const int d = std::max({std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
-                                    std::abs(qBlue(a[x]) - qBlue(b[x]))});
-            largest = std::max(largest, d);
-            if (d > tolerance)
-                ++differing;
-        }
-    }
-    if (differing == 0)
-        return QString();
-    return QStringLiteral("%1 pixels differ by more than %2, by up to %3").arg(differing).arg(tolerance).arg(largest);
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// What the user sees of the edit state, in one comparable form.
-struct Snapshot
-{
-    QMap<QString, QString> texts;   // exact: texts, values, geometries, visibility
-    QMap<QString, double> readouts; // the value lists' numbers
-    QVector<float> temperatures;
-    QImage pip;                     // what Display shows, in picture-in-picture
-};
-
 // The setting the windows read when they are built.
 void setLanguage(const QString &language)
 {
@@ -258,16 +176,8 @@ private:
         mouse(QEvent::MouseButtonRelease, at);
     }
     void pressButton(const char *name) { child<QPushButton>(name)->click(); }
-    QWidget *toolWidget(const QString &name) const
-    {
-        return image()->findChild<QFrame *>(name, Qt::FindDirectChildrenOnly);
-    }
-    QLabel *nameLabel(const QString &name) const;
-    QString focusIn(const char *panel) const
-    {
-        QWidget *focus = child(panel)->focusWidget();
-        return focus ? focus->objectName() : QString();
-    }
+    QWidget *toolWidget(const QString &name) const { return ::toolWidget(m_vamo.window, name); }
+    QLabel *nameLabel(const QString &name) const { return ::nameLabel(m_vamo.window, name); }
 
     QObject *m_scope = nullptr;
     OpenWindow m_vamo;
@@ -288,15 +198,6 @@ void TestVamoEndToEnd::cleanup()
     m_vamo.host.reset();
     delete m_scope;
     m_scope = nullptr;
-}
-
-QLabel *TestVamoEndToEnd::nameLabel(const QString &name) const
-{
-    for (QLabel *l : image()->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (l->text() == name && l->objectName() != name)
-            return l;
-    }
-    return nullptr;
 }
 
 QImage TestVamoEndToEnd::shownPicture()
@@ -445,90 +346,19 @@ Snapshot TestVamoEndToEnd::snapshot()
             : label->isHidden()                                      ? QStringLiteral("hidden")
                                                                       : QStringLiteral("shown");
     }
-    for (const char *panel : {"MenuPalette", "MenuImage", "MenuScale"})
-        t[QStringLiteral("focus ") + QLatin1String(panel)] = focusIn(panel);
-
-    QWidget *scale = child("funscale");
-    for (const char *part : {"scaleColumn", "upperShade", "lowerShade", "colorBar", "topText", "bottomText",
-                             "scaleUp", "upperArrowText", "scaleDown", "lowerArrowText"}) {
-        QWidget *w = scale->findChild<QWidget *>(QLatin1String(part));
-        t[QStringLiteral("scale ") + QLatin1String(part)] = rectText(w->geometry())
-            + (w->isHidden() ? QStringLiteral(" hidden") : QStringLiteral(" shown"));
-        if (auto *label = qobject_cast<QLabel *>(w))
-            t[QStringLiteral("scale text ") + QLatin1String(part)] = label->text();
-    }
-
-    t[QStringLiteral("pip")] = rectText(image()->findChild<QFrame *>(QStringLiteral("pip"))->geometry());
-    auto *tools = child<QListWidget>("listWidget_Cus");
-    QStringList toolNames;
-    for (int row = 0; row < tools->count(); ++row) {
-        const QString name = tools->item(row)->text();
-        toolNames << name;
-        QWidget *tool = toolWidget(name);
-        QLabel *label = nameLabel(name);
-        if (!name.startsWith(QLatin1Char('L')))
-            t[QStringLiteral("tool ") + name] = tool ? rectText(tool->geometry()) : QStringLiteral("missing");
-        t[QStringLiteral("label ") + name] = label ? rectText(label->geometry()) : QStringLiteral("missing");
-        QWidget *panel = tools->itemWidget(tools->item(row));
-        for (const char *value : {"messQrCodeV_6", "messFlieResizeV_4", "messModificationTimeV_4"})
-            s.readouts[name + QLatin1Char(' ') + QLatin1String(value)] =
-                panel->findChild<QLabel *>(QLatin1String(value))->text().toDouble();
-    }
-    t[QStringLiteral("tools")] = toolNames.join(QLatin1Char(' '));
-    auto *differences = child<QListWidget>("listWidget_Box");
-    QStringList differenceNames;
-    for (int row = 0; row < differences->count(); ++row) {
-        const QString name = differences->item(row)->text();
-        differenceNames << name;
-        QWidget *panel = differences->itemWidget(differences->item(row));
-        for (const char *value : {"messQrCodeV_6", "messFlieResizeV_4", "messModificationTimeV_4"})
-            s.readouts[name + QLatin1Char(' ') + QLatin1String(value)] =
-                panel->findChild<QLabel *>(QLatin1String(value))->text().toDouble();
-    }
-    t[QStringLiteral("differences")] = differenceNames.join(QLatin1Char(' '));
-    for (const char *value : {"messC", "messMax", "messMin"})
-        s.readouts[QLatin1String(value)] = child<QLabel>(value)->text().section(QChar(0x2103), 0, 0).toDouble();
-
-    for (const char *box : {"emissivityV", "messDistenceV", "messEnvTempV"})
-        t[QLatin1String(box)] = QString::number(child<QDoubleSpinBox>(box)->value());
-    t[QStringLiteral("note")] = child<QPlainTextEdit>("messMedackV")->toPlainText();
-    t[QStringLiteral("qr")] = child<QLabel>("messQrCodeV")->text();
+    readWindowState(m_vamo.window, QChar(0x2103), &s);
 
     s.temperatures = m_vamo.probe->frame;
-    s.pip = shownPicture();
+    s.picture = shownPicture();
     return s;
 }
 
 void TestVamoEndToEnd::compare(const Snapshot &before, const Snapshot &after)
 {
-    QStringList changed;
-    for (auto it = before.texts.cbegin(); it != before.texts.cend(); ++it) {
-        // The file keeps no name labels: they reopen above their tools.
-        if (it.key().startsWith(QLatin1String("label ")))
-            continue;
-        const QString now = after.texts.value(it.key());
-        if (now != it.value())
-            changed << QStringLiteral("%1: \"%2\" before, \"%3\" after").arg(it.key(), it.value(), now);
-    }
-    QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("after reopening: ") + changed.join(QStringLiteral("; "))));
-    QCOMPARE(after.readouts.keys(), before.readouts.keys());
-    for (auto it = before.readouts.cbegin(); it != before.readouts.cend(); ++it) {
-        const double now = after.readouts.value(it.key());
-        QVERIFY2(std::fabs(now - it.value()) <= 0.1 + 1e-9,
-                 qPrintable(QStringLiteral("%1: %2 before, %3 after").arg(it.key()).arg(it.value()).arg(now)));
-    }
-
-    QCOMPARE(before.temperatures.size(), Width * Height);
-    QCOMPARE(after.temperatures.size(), Width * Height);
-    double worst = 0;
-    for (int k = 0; k < Width * Height; ++k) {
-        const double a = before.temperatures[k], b = after.temperatures[k];
-        worst = std::max(worst, std::fabs(a - b) / std::max(1.0, std::fabs(a)));
-    }
-    QVERIFY2(worst <= 1e-6, qPrintable(QStringLiteral("temperatures differ by up to %1 relative").arg(worst)));
-
-    const QString difference = pictureDifference(before.pip, after.pip, VisibleLayerTolerance);
-    QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("the picture in picture: ") + difference));
+    // The file keeps no name labels: they reopen above their tools.
+    const QString changes =
+        snapshotChanges(before, after, Width * Height, VisibleLayerTolerance, QStringLiteral("label "));
+    QVERIFY2(changes.isEmpty(), qPrintable(QStringLiteral("after reopening: ") + changes));
 }
 
 void TestVamoEndToEnd::editStateSurvivesSaveAndReopen_data()
@@ -853,9 +683,7 @@ void TestVamoEndToEnd::vamoAndQuenWindowsSideBySide()
         QVERIFY(std::fabs(quen.probe->frame[k] - quenFixture.temperatures[k]) < 1e-3f);
 
     // A palette, an emissivity and a tool in one window leave the other alone.
-    const QString quenPalette = quen.child("MenuPalette")->focusWidget()
-        ? quen.child("MenuPalette")->focusWidget()->objectName()
-        : QString();
+    const QString quenPalette = focusIn(quen.window, "MenuPalette");
     const double quenEmissivity = quen.child<QDoubleSpinBox>("emissivityV")->value();
     const int quenTools = quen.child<QListWidget>("listWidget_Cus")->count();
     pressButton("lava");
@@ -863,11 +691,8 @@ void TestVamoEndToEnd::vamoAndQuenWindowsSideBySide()
     pressButton("rectangle");
     QVERIFY(m_vamo.waitForFrames(2));
     QVERIFY(quen.waitForFrames(2));
-    QCOMPARE(focusIn("MenuPalette"), QStringLiteral("lava"));
-    const QString quenPaletteNow = quen.child("MenuPalette")->focusWidget()
-        ? quen.child("MenuPalette")->focusWidget()->objectName()
-        : QString();
-    QCOMPARE(quenPaletteNow, quenPalette);
+    QCOMPARE(focusIn(m_vamo.window, "MenuPalette"), QStringLiteral("lava"));
+    QCOMPARE(focusIn(quen.window, "MenuPalette"), quenPalette);
     QCOMPARE(quen.child<QDoubleSpinBox>("emissivityV")->value(), quenEmissivity);
     QCOMPARE(quen.child<QListWidget>("listWidget_Cus")->count(), quenTools);
     QCOMPARE(quen.probe->frame.size(), 320 * 240);
