@@ -284,22 +284,9 @@ void TestEndToEnd::editEverything(QImage *thermal, const Model &model)
 
     // Palette "lava", then the interval colour scale with both arrows moved in.
     pressButton("lava");
-    QWidget *scale = child<QWidget>("funscale");
     pressButton("scaleOther");
-    const int column = scale->findChild<QWidget *>(QStringLiteral("scaleColumn"))->height();
-    QVERIFY(column > 100);
-    for (const char *arrowName : {"scaleUp", "scaleDown"}) {
-        QWidget *arrow = scale->findChild<QLabel *>(QLatin1String(arrowName));
-        QVERIFY(arrow && arrow->isVisible());
-        const QPoint grab = arrow->geometry().topLeft() + QPoint(10, 10);
-        const QPoint to = grab + QPoint(0, arrowName[5] == 'U' ? column / 3 : -column / 3);
-        QTest::mousePress(scale, Qt::LeftButton, Qt::NoModifier, grab);
-        QMouseEvent move(QEvent::MouseMove, to, scale->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(scale, &move);
-        QTest::mouseRelease(scale, Qt::LeftButton, Qt::NoModifier, to);
-        QCOMPARE(arrow->geometry().top(), to.y() - 10);
-    }
+    const QString moved = moveScaleArrowsIn(m_window);
+    QVERIFY2(moved.isEmpty(), qPrintable(moved));
 
     *thermal = shownPicture();
 

@@ -1,12 +1,15 @@
 #include "windowsnapshot.h"
 
+#include <QApplication>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRect>
+#include <QTest>
 
 #include <algorithm>
 #include <cmath>
@@ -98,6 +101,30 @@ QLabel *nameLabel(QWidget *window, const QString &name)
             return l;
     }
     return nullptr;
+}
+
+QString moveScaleArrowsIn(QWidget *window)
+{
+    QWidget *scale = need(window, "funscale");
+    const int column = scale->findChild<QWidget *>(QStringLiteral("scaleColumn"))->height();
+    if (column <= 100)
+        return QStringLiteral("a colour-scale column of %1 rows").arg(column);
+    for (const char *arrowName : {"scaleUp", "scaleDown"}) {
+        QWidget *arrow = scale->findChild<QLabel *>(QLatin1String(arrowName));
+        if (!arrow || !arrow->isVisible())
+            return QStringLiteral("no arrow %1 shown").arg(QLatin1String(arrowName));
+        const QPoint grab = arrow->geometry().topLeft() + QPoint(10, 10);
+        const QPoint to = grab + QPoint(0, arrowName[5] == 'U' ? column / 3 : -column / 3);
+        QTest::mousePress(scale, Qt::LeftButton, Qt::NoModifier, grab);
+        QMouseEvent move(QEvent::MouseMove, to, scale->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(scale, &move);
+        QTest::mouseRelease(scale, Qt::LeftButton, Qt::NoModifier, to);
+        if (arrow->geometry().top() != to.y() - 10)
+            return QStringLiteral("arrow %1 at row %2, not %3")
+                .arg(QLatin1String(arrowName)).arg(arrow->geometry().top()).arg(to.y() - 10);
+    }
+    return QString();
 }
 
 void readWindowState(QWidget *window, QChar readoutEnd, Snapshot *s)

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the end-to-end tests share: a library's entry object as the main
-// program holds it, a probe of the frames a window hands to its tools, and
-// one comparable form of what the user sees of a window's edit state.
+// program holds it, a probe of the frames a window hands to its tools, the
+// drags and lookups both make, and one comparable form of what the user sees of a window's edit state.
 #include <QImage>
 #include <QMap>
 #include <QObject>
@@ -63,6 +63,10 @@ QLabel *nameLabel(QWidget *window, const QString &name);
 // The object name of the widget with focus in one of the window's pop-up
 // panels (the palette, image-mode or scale-mode button chosen last).
 QString focusIn(QWidget *window, const char *panel);
+
+// In the interval colour scale, drags each arrow a third of the column
+// inwards, as a user does; empty when both arrows followed, else what failed.
+QString moveScaleArrowsIn(QWidget *window);
 
 // What the user sees of the edit state, in one comparable form.
 struct Snapshot
