@@ -184,7 +184,9 @@ private:
     quint8 imageMode = 4;              // 0 thermal, 1 visible, 2 fusion, 3 pip; 4 none yet
     quint8 scaleMode = 0;
     qint32 markerFlags = 0;            // packed by the model's marker bits (windowrules.h)
-    float emissivity = 0.95f;
+    // The open picture's own until the user changes the box, which shows it
+    // rounded to two decimals.
+    double emissivity = 0.95;
     float fusionRatio = 0.5f;          // weight of the thermal image in fusion
     quint16 distance = 15;             // centimetres
     QImage visiblePhoto;

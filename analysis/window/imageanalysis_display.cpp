@@ -24,6 +24,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QSignalBlocker>
 #include <QTimer>
 
 // The picture side of the window: opening a picture and restoring its saved
@@ -75,11 +76,18 @@ void ImageAnalysis::loadImageAnalysis(QString path)
     QCoreApplication::sendPostedEvents(ui->funscale, QEvent::MetaCall);
 
     imagePath = path;
-    // The emissivity box takes the file's value here; the temperature frame
-    // follows it.
-    showPictureInfo(info);
-    emissivity = float(ui->emissivityV->value());
-    ImageAnalysisThread::setFrames(picture.raw.constData(), picture.base.constData(), emissivity);
+    // The box shows the file's emissivity to two decimals only. Recomputing
+    // the temperatures from it would move every one of them by that rounding
+    // (0.955 shown as 0.95), and even at an equal value by a float step on
+    // the way through the base frame: the window keeps the file's emissivity
+    // and temperatures as stored until the user changes the box.
+    {
+        const QSignalBlocker quiet(ui->emissivityV);
+        showPictureInfo(info);
+    }
+    emissivity = picture.emissivity;
+    ImageAnalysisThread::setStoredFrames(picture.raw.constData(), picture.temperatures.constData(),
+                                         picture.base.constData());
     if (ImageAnalysisThread::pixelWordFrame())
         ImageAnalysisThread::setPixelWords(picture.pixelWords.constData());
     imageAnalysisThread->setUnitCode(LoadedPicture::unitCode(*CF::GRTE_UnitTemp()));
@@ -326,8 +334,8 @@ void ImageAnalysis::holdButton(QWidget *button)
 
 void ImageAnalysis::on_emissivityV_valueChanged(double value)
 {
-    emissivity = float(value);
-    ImageAnalysisThread::applyEmissivity(emissivity);
+    emissivity = value;
+    ImageAnalysisThread::applyEmissivity(float(value));
 }
 
 void ImageAnalysis::on_messEnvTempV_valueChanged(double value)

@@ -66,7 +66,7 @@ void ImageAnalysis::on_exportM_clicked()
         data.centre = ui->messC->text();
         data.max = ui->messMax->text();
         data.min = ui->messMin->text();
-        data.emissivity = double(emissivity);
+        data.emissivity = emissivity;
         data.unit = *CF::GRTE_UnitTemp();
         data.tools = reportRows(customList);
         data.differences = reportRows(customDiffList);

@@ -135,7 +135,7 @@ PictureEdit ImageAnalysis::collectPictureEdit()
     edit.photo = visiblePhoto;
     edit.thermal = cameraThermal;
     edit.view = ui->MainWidget->grab().toImage();
-    edit.emissivity = ui->emissivityV->value();
+    edit.emissivity = emissivity;
     edit.note = ui->messMedackV->toPlainText();
     edit.qrText = ui->messQrCodeV->text();
     if (const quint32 *words = ImageAnalysisThread::pixelWordFrame())

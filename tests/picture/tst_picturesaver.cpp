@@ -34,6 +34,8 @@ private slots:
     void headCoversTheSavedView_data();
     void headCoversTheSavedView();
     void carriedTextsComeThroughByteForByte();
+    void emissivityTextStaysUnlessChanged_data();
+    void emissivityTextStaysUnlessChanged();
     void writtenFileLayout();
     void rewriteKeepsPermissions();
     void failedSaveKeepsEveryFile_data();
@@ -285,6 +287,43 @@ void TestPictureSaver::carriedTextsComeThroughByteForByte()
     QCOMPARE(b.right(92).left(30), a.right(92).left(30));
     QCOMPARE(b.right(44).left(30), a.right(44).left(30));
     QCOMPARE(b.right(92).left(10), QByteArray("ABCDEFGHIJ"));
+}
+
+// The text a picture was opened with stays as long as the emissivity is the
+// one read from it, however the camera wrote it; a changed one is written
+// with two decimals.
+void TestPictureSaver::emissivityTextStaysUnlessChanged_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<double>("emissivity"); // 0: as read
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("three decimals, left") << QByteArray("0.955") << 0.0 << QByteArray("0.955");
+    QTest::newRow("one decimal, left") << QByteArray("0.5") << 0.0 << QByteArray("0.5");
+    QTest::newRow("unusable, left") << QByteArray("n/a") << 0.0 << QByteArray("n/a");
+    QTest::newRow("three decimals, changed") << QByteArray("0.955") << 0.8 << QByteArray("0.80");
+    QTest::newRow("unusable, changed") << QByteArray("n/a") << 0.95 << QByteArray("0.95");
+}
+
+void TestPictureSaver::emissivityTextStaysUnlessChanged()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(double, emissivity);
+    QFETCH(QByteArray, written);
+    QTemporaryDir dir;
+    PictureFixture fixture(FrameWidth, FrameHeight);
+    fixture.emissivityText = stored;
+    const QString source = dir.filePath(QStringLiteral("a.jpg"));
+    const QString target = dir.filePath(QStringLiteral("b.jpg"));
+    QVERIFY(fixture.writeTo(source));
+    PictureContent content;
+    QVERIFY(PictureReader::readFile(source, Pixels, &content).ok());
+    PictureEdit edit = editOf(content);
+    if (emissivity != 0.0)
+        edit.emissivity = emissivity;
+    QVERIFY(PictureSaver::saveAs(source, target, edit).ok());
+    PictureContent saved;
+    QVERIFY(PictureReader::readFile(target, Pixels, &saved).ok());
+    QCOMPARE(saved.trailer.emissivityText, written);
 }
 
 // Counted back from the end of a picture the library wrote: the trailer, the

@@ -103,11 +103,10 @@ void TestPictureThreadReader::loadsAndStarts()
     const QVector<float> expected = PictureFixture::warmObjectFrame(320, 240);
     const float *base = ImageAnalysisThread::baseFrame();
     const float *temperature = ImageAnalysisThread::temperatureFrame();
-    for (int k = 0; k < Pixels; ++k) {
+    for (int k = 0; k < Pixels; ++k)
         QVERIFY(qAbs(base[k] - expected[k]) <= 1e-5f * qAbs(expected[k]));
-        // At the file's emissivity until the window applies its own.
-        QVERIFY(qAbs(temperature[k] - fixture.temperatures[k]) <= 1e-5f * qAbs(expected[k]));
-    }
+    // As stored, at the file's emissivity, bit for bit.
+    QVERIFY(std::memcmp(temperature, fixture.temperatures.constData(), Pixels * sizeof(float)) == 0);
     // The worker renders: a pass arrives.
     QVERIFY(passes.wait(5000));
     stop(thread);

@@ -36,6 +36,8 @@ private slots:
     void damagedFiles();
     void unusableEmissivityCountsAsOne_data();
     void unusableEmissivityCountsAsOne();
+    void emissivityStaysUnlessChanged_data();
+    void emissivityStaysUnlessChanged();
     void brokenPicturesOnlyLeaveThemEmpty();
     void informationPanel();
     void fullNoteStaysInItsField();
@@ -411,6 +413,43 @@ void TestVamoPicture::unusableEmissivityCountsAsOne()
     QCOMPARE(loaded.emissivity, used);
     QCOMPARE(loaded.base[500], float(std::sqrt(used) * fixture.temperatures[500]));
     QCOMPARE(VamoPictureFormat().info(path).emissivity, used);
+}
+
+// The window hands over the emissivity the reader made of the stored one
+// until the user changes it; until then the stored value stays, bit for bit.
+void TestVamoPicture::emissivityStaysUnlessChanged_data()
+{
+    QTest::addColumn<float>("stored");
+    QTest::addColumn<double>("emissivity"); // 0: as read
+    QTest::addColumn<float>("written");
+    QTest::newRow("0.955, left") << 0.955f << 0.0 << 0.955f;
+    QTest::newRow("not a number, left") << std::numeric_limits<float>::quiet_NaN() << 0.0
+                                        << std::numeric_limits<float>::quiet_NaN();
+    QTest::newRow("above 1, left") << 1.5f << 0.0 << 1.5f;
+    QTest::newRow("0.955, changed") << 0.955f << 0.8 << 0.8f;
+    QTest::newRow("above 1, changed") << 1.5f << 0.5 << 0.5f;
+}
+
+void TestVamoPicture::emissivityStaysUnlessChanged()
+{
+    QFETCH(float, stored);
+    QFETCH(double, emissivity);
+    QFETCH(float, written);
+    VamoPictureFixture fixture;
+    fixture.emissivity = stored;
+    QTemporaryDir dir;
+    const QString open = dir.filePath(QStringLiteral("e.bmp"));
+    const QString target = dir.filePath(QStringLiteral("copy.bmp"));
+    QVERIFY(fixture.writeTo(open));
+    VamoPictureContent content;
+    QVERIFY(VamoPictureCodec::readFile(open, &content).ok());
+    PictureEdit edit = editOf(content, fixture.view);
+    edit.emissivity = emissivity != 0.0 ? emissivity : content.emissivity();
+    QVERIFY(VamoPictureFormat().saveAs(open, target, edit).ok());
+    VamoPictureContent saved;
+    QVERIFY(VamoPictureCodec::readFile(target, &saved).ok());
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&saved.edit.emissivity), 4).toHex(),
+             QByteArray(reinterpret_cast<const char *>(&written), 4).toHex());
 }
 
 void TestVamoPicture::brokenPicturesOnlyLeaveThemEmpty()

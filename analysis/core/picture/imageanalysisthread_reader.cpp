@@ -19,14 +19,14 @@ bool ImageAnalysisThread::loadImageAnalysis(QString path, uint32_t *stateOffset,
     LoadedPicture picture;
     if (!PictureFormat::current().load(path, &picture).ok())
         return false;
-    if (picture.raw.size() != framePixels() || picture.base.size() != framePixels())
+    if (picture.raw.size() != framePixels() || picture.base.size() != framePixels()
+        || picture.temperatures.size() != framePixels())
         return false;
     if (pixelWordFrame() && picture.pixelWords.size() != framePixels())
         return false;
 
-    // The temperature frame at the file's emissivity, until the window
-    // applies its emissivity box (which shows the same value).
-    setFrames(picture.raw.constData(), picture.base.constData(), float(picture.emissivity));
+    // The temperatures as stored, at the file's emissivity.
+    setStoredFrames(picture.raw.constData(), picture.temperatures.constData(), picture.base.constData());
     if (pixelWordFrame())
         setPixelWords(picture.pixelWords.constData());
     setUnitCode(LoadedPicture::unitCode(*CF::GRTE_UnitTemp()));

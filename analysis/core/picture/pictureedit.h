@@ -18,7 +18,9 @@ struct PictureEdit
     QVector<quint16> raw;        // the raw frame
     QImage photo;                // visible photo; a null image stores none
     QImage view;                 // grab of the picture area, any size
-    double emissivity = 1.0;     // the emissivity box's value
+    // The window's: the open picture's until the user changes the box. Equal
+    // to what the reader made of the stored one, that stays as written.
+    double emissivity = 1.0;
     QString note;
     QString qrText;
 

@@ -16,6 +16,7 @@ LoadedPicture LoadedPicture::from(const PictureContent &content)
 {
     LoadedPicture picture;
     picture.raw = content.raw;
+    picture.temperatures = content.temperatures;
     picture.base = content.baseFrame();
     picture.emissivity = content.emissivity();
     picture.photo = QImage::fromData(content.photo, "JPG");

@@ -15,6 +15,7 @@ struct PictureContent;
 struct LoadedPicture
 {
     QVector<quint16> raw;
+    QVector<float> temperatures; // ℃ as stored, at the file's emissivity
     QVector<float> base;     // ℃ referred to emissivity 1: √e × stored
     double emissivity = 1.0; // the file's; 1.0 when its text is unusable
     QImage photo;            // null when the file has none or it does not decode

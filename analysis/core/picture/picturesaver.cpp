@@ -70,7 +70,10 @@ PictureStatus PictureSaver::save(const QString &sourcePath, const QString &targe
     content.editState = edit.editState;
     content.qrText = edit.qrText;
     content.trailer = source.trailer;
-    content.trailer.emissivityText = PictureFields::emissivityText(edit.emissivity);
+    // An emissivity the user left as the picture has it keeps its text as
+    // written: two decimals would turn a camera's "0.955" into "0.95".
+    if (edit.emissivity != source.emissivity())
+        content.trailer.emissivityText = PictureFields::emissivityText(edit.emissivity);
     content.trailer.resolutionText = QByteArray(profile.resolutionText);
     if (!keepCaptureTime)
         content.trailer.captureTime = QDateTime::currentMSecsSinceEpoch();

@@ -220,7 +220,9 @@ VamoPictureContent VamoPictureFormat::contentFor(const PictureEdit &edit, const 
     e.firstText = kept.firstText;
     e.secondText = kept.secondText;
     e.modelText = kept.modelText;
-    e.emissivity = float(edit.emissivity);
+    // An emissivity the user left as the picture has it is stored as read,
+    // even one the reader took as 1.
+    e.emissivity = edit.emissivity == source.emissivity() ? kept.emissivity : float(edit.emissivity);
     e.captureTime = kept.captureTime; // kept by save-as too
     e.firstKept = kept.firstKept;
     e.secondKept = kept.secondKept;
@@ -248,6 +250,7 @@ PictureStatus VamoPictureFormat::open(const QString &path, LoadedPicture *out, P
     if (info)
         *info = infoOf(path, content, file.size());
     out->raw = content.raw;
+    out->temperatures = content.temperatures;
     out->base = content.baseFrame();
     out->emissivity = content.emissivity();
     out->photo = content.photo;

@@ -172,6 +172,15 @@ void ImageAnalysisThread::setFrames(const quint16 *raw, const float *base, float
     computeTemperatures(frames, emissivity);
 }
 
+void ImageAnalysisThread::setStoredFrames(const quint16 *raw, const float *temperatures, const float *base)
+{
+    LibraryFrames &frames = libraryFrames();
+    QMutexLocker locker(&frames.lock);
+    std::copy(raw, raw + frames.raw.size(), frames.raw.begin());
+    std::copy(temperatures, temperatures + frames.temperature.size(), frames.temperature.begin());
+    std::copy(base, base + frames.base.size(), frames.base.begin());
+}
+
 void ImageAnalysisThread::applyEmissivity(float emissivity)
 {
     LibraryFrames &frames = libraryFrames();

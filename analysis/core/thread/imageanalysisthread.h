@@ -22,14 +22,15 @@
 // The frames are the library's own (one set per loaded library, sensor width
 // x height values in row order), reached through rawFrame(), temperatureFrame()
 // and baseFrame(). Whoever writes them while the worker may render holds
-// frameLock() for the writing only (or uses setFrames, applyEmissivity,
-// updateImageMode, which do); each pass copies the raw and
+// frameLock() for the writing only (or uses setFrames, setStoredFrames,
+// applyEmissivity, updateImageMode, which do); each pass copies the raw and
 // temperature frames and the settings under that lock, so it renders either
 // the old or the new content of each. Readers on the GUI thread need no lock:
 // only the GUI thread writes.
 //
-// The picture reader (loadImageAnalysis) fills the raw and base frames, sets
-// the unit code (setUnitCode) and the palette index (updateColorIndex), then
+// The picture reader (loadImageAnalysis) fills the raw, temperature and base
+// frames as the picture stores them (setStoredFrames), sets the unit code
+// (setUnitCode) and the palette index (updateColorIndex), then
 // clearStopFlag() and start(). The window stops the worker with closeThread(),
 // which also cuts the pause between passes short, and waits for it.
 class ImageAnalysisThread : public QThread
@@ -61,6 +62,10 @@ public:
     // and computes the temperature frame at emissivity, all in one step: no
     // pass sees one picture's counts with another's temperatures.
     static void setFrames(const quint16 *raw, const float *base, float emissivity);
+    // The same for a picture as read: its temperatures are copied as stored,
+    // not recomputed from their base, so that a picture nobody changed shows
+    // and saves exactly the values it holds.
+    static void setStoredFrames(const quint16 *raw, const float *temperatures, const float *base);
     // temperature[k] = base[k] / sqrt(emissivity) (single precision), for
     // an emissivity in 0.01 .. 1.
     static void applyEmissivity(float emissivity);

@@ -1,0 +1,235 @@
+#include "analysiswindowhost.h"
+#include "imageanalysis.h"
+#include "imageanalysisthread.h"
+#include "modelprofile.h"
+#include "picturefixture.h"
+#include "picturereader.h"
+#include "testenvironment.h"
+#include "vamopicturecodec.h"
+#include "vamopicturefixture.h"
+
+#include <QDoubleSpinBox>
+#include <QTest>
+
+#include <cmath>
+#include <cstring>
+
+// A picture opened and saved with nothing changed keeps its temperatures, raw
+// counts (and pixel words) and emissivity word for word, by save and by save
+// as; once the user changes the emissivity, the temperatures follow it. Built
+// once per camera model, each with its own picture file.
+class TestPictureRoundTrip : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void unchangedPictureSavesAsRead_data();
+    void unchangedPictureSavesAsRead();
+    void changedEmissivityRefersTheFileToIt_data();
+    void changedEmissivityRefersTheFileToIt();
+
+private:
+    AnalysisWindowHost *m_host = nullptr;
+    ImageAnalysis *m_window = nullptr;
+};
+
+namespace {
+
+bool isVamo()
+{
+    return modelProfile().pictureFormat != nullptr;
+}
+
+// What a round trip must keep, as the file holds it.
+struct Stored
+{
+    QVector<float> temperatures;
+    QVector<quint16> raw;
+    QVector<quint32> pixelWords;   // empty in the JPEG picture file
+    QByteArray emissivity;         // the text, or the float's four bytes
+};
+
+QByteArray floatBytes(float value)
+{
+    return QByteArray(reinterpret_cast<const char *>(&value), int(sizeof value));
+}
+
+// A picture of this model at emissivity e (its text as the camera writes it
+// in the JPEG picture file), written to path.
+Stored writeFixture(const QString &path, const QByteArray &e)
+{
+    const double emissivity = e.toDouble();
+    if (isVamo()) {
+        VamoPictureFixture fixture;
+        fixture.emissivity = float(emissivity);
+        fixture.temperatures = PictureFixture::storedFrame(
+            PictureFixture::warmObjectFrame(fixture.Width, fixture.Height), double(fixture.emissivity));
+        if (!fixture.writeTo(path))
+            return {};
+        return {fixture.temperatures, fixture.raw, fixture.pixelWords, floatBytes(fixture.emissivity)};
+    }
+    const ModelProfile &profile = modelProfile();
+    PictureFixture fixture(profile.sensorWidth, profile.sensorHeight);
+    fixture.modelText = profile.modelText;
+    fixture.emissivityText = e;
+    fixture.temperatures = PictureFixture::storedFrame(
+        PictureFixture::warmObjectFrame(fixture.width, fixture.height), emissivity);
+    if (!fixture.writeTo(path))
+        return {};
+    return {fixture.temperatures, fixture.raw, {}, e};
+}
+
+bool readStored(const QString &path, Stored *out)
+{
+    if (isVamo()) {
+        VamoPictureContent content;
+        if (!VamoPictureCodec::readFile(path, &content).ok())
+            return false;
+        *out = {content.temperatures, content.raw, content.pixelWords, floatBytes(content.edit.emissivity)};
+        return true;
+    }
+    PictureContent content;
+    if (!PictureReader::readFile(path, modelProfile().framePixels(), &content).ok())
+        return false;
+    *out = {content.temperatures, content.raw, {}, content.trailer.emissivityText};
+    return true;
+}
+
+// How many words of b differ from a, bit for bit; -1 when the sizes differ.
+template<typename T>
+int differingWords(const QVector<T> &a, const QVector<T> &b)
+{
+    if (a.size() != b.size())
+        return -1;
+    int count = 0;
+    for (int k = 0; k < a.size(); ++k)
+        count += std::memcmp(&a[k], &b[k], sizeof(T)) != 0;
+    return count;
+}
+
+template<typename T>
+QByteArray wordReport(const char *what, const QVector<T> &expected, const QVector<T> &saved)
+{
+    return QByteArray::number(differingWords(expected, saved)) + " of " + QByteArray::number(expected.size()) + ' '
+           + what + " words differ";
+}
+
+} // namespace
+
+void TestPictureRoundTrip::init()
+{
+    TestEnvironment::useFreshHome();
+    m_host = new AnalysisWindowHost;
+    m_window = m_host->open();
+    QVERIFY(m_host->show());
+}
+
+void TestPictureRoundTrip::cleanup()
+{
+    delete m_host;
+    m_host = nullptr;
+    m_window = nullptr;
+}
+
+void TestPictureRoundTrip::unchangedPictureSavesAsRead_data()
+{
+    QTest::addColumn<QByteArray>("emissivity");
+    QTest::addColumn<bool>("saveAs");
+    for (const char *e : {"0.95", "0.955", "0.50", "1.00"}) {
+        QTest::addRow("%s, save", e) << QByteArray(e) << false;
+        QTest::addRow("%s, save as", e) << QByteArray(e) << true;
+    }
+}
+
+void TestPictureRoundTrip::unchangedPictureSavesAsRead()
+{
+    QFETCH(QByteArray, emissivity);
+    QFETCH(bool, saveAs);
+    const QString suffix = isVamo() ? QStringLiteral(".bmp") : QStringLiteral(".jpg");
+    const QString path = m_host->filePath(QStringLiteral("open") + suffix);
+    const Stored original = writeFixture(path, emissivity);
+    QVERIFY(!original.temperatures.isEmpty());
+
+    m_window->loadImageName(path);
+    m_window->loadImageAnalysis(path);
+    QVERIFY(AnalysisWindowHost::waitForFrames(m_window, 1));
+
+    // Shown as stored; every difference is reported at once.
+    QByteArrayList faults;
+    const int pixels = ImageAnalysisThread::framePixels();
+    const QVector<float> shown(ImageAnalysisThread::temperatureFrame(),
+                               ImageAnalysisThread::temperatureFrame() + pixels);
+    if (differingWords(original.temperatures, shown) != 0)
+        faults << wordReport("shown temperature", original.temperatures, shown);
+
+    QString target = path;
+    if (saveAs) {
+        target = m_host->filePath(QStringLiteral("copy") + suffix);
+        m_window->newStateImageRedack(target);
+    } else {
+        m_window->coverageStateImageRedack();
+    }
+
+    Stored saved;
+    QVERIFY(readStored(target, &saved));
+    if (differingWords(original.temperatures, saved.temperatures) != 0)
+        faults << wordReport("temperature", original.temperatures, saved.temperatures);
+    if (differingWords(original.raw, saved.raw) != 0)
+        faults << wordReport("raw", original.raw, saved.raw);
+    if (differingWords(original.pixelWords, saved.pixelWords) != 0)
+        faults << wordReport("pixel", original.pixelWords, saved.pixelWords);
+    if (saved.emissivity != original.emissivity)
+        faults << "emissivity " + original.emissivity.toHex() + " saved as " + saved.emissivity.toHex();
+    QVERIFY2(faults.isEmpty(), faults.join("; ").constData());
+}
+
+void TestPictureRoundTrip::changedEmissivityRefersTheFileToIt_data()
+{
+    QTest::addColumn<QByteArray>("emissivity");
+    QTest::addColumn<QVector<double>>("boxValues"); // set in turn; the last one holds
+    QTest::newRow("0.955 to 0.80") << QByteArray("0.955") << QVector<double>{0.8};
+    QTest::newRow("0.50 to 1.00") << QByteArray("0.50") << QVector<double>{1.0};
+    // The box showed 0.95 for the file's 0.955: set to it again, it holds.
+    QTest::newRow("0.955 to 0.80, back to 0.95") << QByteArray("0.955") << QVector<double>{0.8, 0.95};
+}
+
+void TestPictureRoundTrip::changedEmissivityRefersTheFileToIt()
+{
+    QFETCH(QByteArray, emissivity);
+    QFETCH(QVector<double>, boxValues);
+    const QString suffix = isVamo() ? QStringLiteral(".bmp") : QStringLiteral(".jpg");
+    const QString path = m_host->filePath(QStringLiteral("open") + suffix);
+    const Stored original = writeFixture(path, emissivity);
+    QVERIFY(!original.temperatures.isEmpty());
+    m_window->loadImageName(path);
+    m_window->loadImageAnalysis(path);
+    QVERIFY(AnalysisWindowHost::waitForFrames(m_window, 1));
+
+    auto *box = m_window->findChild<QDoubleSpinBox *>(QStringLiteral("emissivityV"));
+    QVERIFY(box);
+    for (double value : boxValues)
+        box->setValue(value);
+    const double chosen = boxValues.last();
+    m_window->coverageStateImageRedack();
+
+    Stored saved;
+    QVERIFY(readStored(path, &saved));
+    // t' = √e_file · t / √e_chosen, within the rounding of the float steps.
+    const double fileEmissivity = isVamo() ? double(emissivity.toFloat()) : emissivity.toDouble();
+    const double factor = std::sqrt(fileEmissivity / chosen);
+    QCOMPARE(saved.temperatures.size(), original.temperatures.size());
+    for (int k = 0; k < original.temperatures.size(); ++k) {
+        const double expected = double(original.temperatures[k]) * factor;
+        if (std::abs(double(saved.temperatures[k]) - expected) > 4e-7 * std::abs(expected))
+            QFAIL(qPrintable(QStringLiteral("pixel %1: %2, expected %3").arg(k).arg(double(saved.temperatures[k]), 0, 'g', 9)
+                                 .arg(expected, 0, 'g', 9)));
+    }
+    QCOMPARE(differingWords(original.raw, saved.raw), 0);
+    const QByteArray written = isVamo() ? floatBytes(float(chosen)) : QByteArray::number(chosen, 'f', 2);
+    QCOMPARE(saved.emissivity.toHex(), written.toHex());
+}
+
+QTEST_MAIN(TestPictureRoundTrip)
+#include "tst_pictureroundtrip.moc"
