@@ -56,7 +56,12 @@ void plainVamoRender(const quint16 *input, const float *temperatures, imageType_
     auto th = [&](int r) { return (r - rawMin) * 255 / R; };
     auto faded = [&](int b) { return int(float(b) * (1 - U) + 127.5f * U); };
     for (int i = 0; i < N; ++i) {
-        const int raw = std::min(std::max(int(input[i]), rawMin), rawMax);
+        // Below rawMin it becomes rawMin, else above rawMax it becomes rawMax.
+        int raw = input[i];
+        if (raw < rawMin)
+            raw = rawMin;
+        else if (raw > rawMax)
+            raw = rawMax;
         const int band = th(raw);
         const quint16 *table = palette;
         int value = band;

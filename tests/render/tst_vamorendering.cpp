@@ -34,6 +34,8 @@ private slots:
     void paletteOrder();
     void centreIsColumn191Row144();
     void inputIsNotClamped();
+    void countsOutsideTheRawWindow_data();
+    void countsOutsideTheRawWindow();
 };
 
 namespace {
@@ -303,6 +305,61 @@ void TestVamoRendering::inputIsNotClamped()
         render(f, {30.0f, 25.0f, false, false, mode, 2});
         QCOMPARE(f.raw, before);
     }
+}
+
+// A count below the raw window becomes rawMin, else one above it rawMax, in
+// this order also when rawMin > rawMax. The frame: 20 .. 30 ℃ in row order
+// with counts 7,800 .. 8,200, except the hottest pixel, which reads 1,000.
+// Statistics seeded with a maximum above every temperature keep rawMax at 0
+// while the coldest pixel sets rawMin: span 1000 − 20 = 980 (no fade).
+void TestVamoRendering::countsOutsideTheRawWindow_data()
+{
+    QTest::addColumn<float>("maxSeed");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("released"); // both arrows at their ends
+    QTest::addColumn<int>("rawMin");
+    QTest::addColumn<int>("rawMax");
+    QTest::addColumn<int>("coldest"); // Iron entry, or WhiteHot entry + 256
+    QTest::addColumn<int>("hottest");
+    const float lowest = std::numeric_limits<float>::lowest();
+    // 7,800 .. 8,200: the coldest count is rawMin (index 0), the hottest
+    // pixel's 1,000 lies below and counts as rawMin (index 0).
+    QTest::newRow("ordered window, mode 2") << lowest << 2 << true << 7800 << 8200 << 0 << 0;
+    // Window −7,800: every count from 7,800 up lies above rawMax and counts
+    // as rawMax, index (0 − 7,800) × 255 / −7,800 = 255; the hottest pixel's
+    // 1,000 lies below rawMin and counts as rawMin, index 0.
+    QTest::newRow("rawMin > rawMax, mode 2") << 1000.0f << 2 << true << 7800 << 0 << 255 << 0;
+    QTest::newRow("rawMin > rawMax, mode 3") << 1000.0f << 3 << true << 7800 << 0 << 255 << 0;
+    // Band 0 − 7,800: (0 − 7,800) × 255 / −7,800 = 255 and (7,800 − 7,800) × 255 / −7,800 = 0.
+    QTest::newRow("rawMin > rawMax, mode 5") << 1000.0f << 5 << true << 7800 << 0 << 255 << 0;
+    // Mode 4 places both thresholds, 200 and −100 ℃:
+    // upper trunc(0 + 7,800 × 800 / 980) = 6,367, index −1,433 × 255 / −7,800 = 46;
+    // lower trunc(0 + 7,800 × 1,100 / 980) = 8,755, index 955 × 255 / −7,800 = −31;
+    // index 255 lies outside the band (WhiteHot), index 0 inside.
+    QTest::newRow("rawMin > rawMax, mode 4") << 1000.0f << 4 << false << 7800 << 0 << 256 + 255 << 0;
+}
+
+void TestVamoRendering::countsOutsideTheRawWindow()
+{
+    QFETCH(float, maxSeed);
+    QFETCH(int, mode);
+    QFETCH(bool, released);
+    QFETCH(int, rawMin);
+    QFETCH(int, rawMax);
+    QFETCH(int, coldest);
+    QFETCH(int, hottest);
+    SyntheticFrame f = ramp(20.0f, 10.0f);
+    f.raw[N - 1] = 1000;
+    irTempType_real_T stats = seeded();
+    stats.max = maxSeed;
+    std::vector<imageType_real_T> out(N);
+    convertType_real_T settings{200.0f, -100.0f, released, released, qint8(mode), 2};
+    VamoRendering::imageConversion(f.raw.data(), f.temperatures.data(), out.data(), &stats, &settings);
+    QCOMPARE(int(stats.rawMin), rawMin);
+    QCOMPARE(int(stats.rawMax), rawMax);
+    auto colour = [](int code) { return entry(code >= 256 ? colormap_WhiteHot : colormap_Iron, code % 256); };
+    QVERIFY(same(out[0], colour(coldest)));
+    QVERIFY(same(out[N - 1], colour(hottest)));
 }
 
 QTEST_GUILESS_MAIN(TestVamoRendering)

@@ -304,6 +304,21 @@ void ImageTransFormation::imageProcessRotate2(quint16 *raw, float *temperatures,
     *stats = s;
 }
 
+void ImageTransFormation::linearConversion(const quint16 *raw, int n, const irTempType_real_T &stats,
+                                           const convertType_real_T &settings, const quint16 *palette, float fade,
+                                           imageType_real_T *out)
+{
+    if (n <= 0)
+        return;
+    const ColourTable colours(palette, fade);
+    const CountTable table = linearTable(countRange(raw, n), stats, settings);
+    const quint32 *colour = colours.colour[0];
+    for (int i = 0; i < n; ++i) {
+        const quint32 pixel = colour[table.entry[std::size_t(raw[i] - table.lowest)]];
+        std::memcpy(out + i, &pixel, sizeof(imageType_real_T));
+    }
+}
+
 void ImageTransFormation::imageConversion(quint16 *raw, float *temperatures, imageType_real_T *out,
                                           irTempType_real_T *stats, convertType_real_T *settings)
 {

@@ -34,4 +34,14 @@ public:
     // raw value is taken at its limit, and indices are kept within 0 .. 255.
     static void imageConversion(quint16 *raw, float *temperatures, imageType_real_T *out,
                                 irTempType_real_T *stats, convertType_real_T *settings);
+
+    // The linear modes 1 .. 5 (any other mode as 1) of imageConversion for
+    // renderers without a detail layer: n counts of raw, only read, over the
+    // raw window and thresholds of stats and settings (a count below rawMin
+    // counts as rawMin, else one above rawMax as rawMax, so even a window
+    // with rawMin > rawMax gives every count a colour), palette indices
+    // faded by fade (0 .. 1) toward the middle.
+    static void linearConversion(const quint16 *raw, int n, const irTempType_real_T &stats,
+                                 const convertType_real_T &settings, const quint16 *palette, float fade,
+                                 imageType_real_T *out);
 };
