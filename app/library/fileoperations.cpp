@@ -49,7 +49,7 @@ NameResult renameFile(const QString &oldPath, const QString &typed)
 {
     if (typed.isEmpty())
         return {NameStatus::Ignored, QString()};
-    if (hasForbiddenCharacter(typed))
+    if (hasForbiddenCharacter(typed) || typed.startsWith(QLatin1Char('.')))
         return {NameStatus::Invalid, QString()};
     QString name = typed;
     if (!typed.contains(QLatin1String(".jpg")) && !typed.contains(QLatin1String(".bmp"))) {
@@ -165,18 +165,26 @@ bool removeFolder(const QString &path)
 {
     if (path.isEmpty())
         return false;
-    const QFileInfo folder(path);
+    // "link/" names the folder the link points to, not the link: with the
+    // slash the link would be followed and the linked folder emptied.
+    QString bare = path;
+    while (bare.size() > 1 && bare.endsWith(QLatin1Char('/')))
+        bare.chop(1);
+    const QFileInfo folder(bare);
     if (!folder.exists() && !folder.isSymLink())
         return true;
     const QString absolute = folder.absoluteFilePath();
     if (folder.isSymLink())
         return QFile::remove(absolute);
     QDir dir(absolute);
-    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    // System entries are asked for only to meet links whose target is gone;
+    // other special files stay, and so does their folder.
+    const QFileInfoList entries
+        = dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
-        if (entry.isSymLink() || !entry.isDir())
+        if (entry.isSymLink() || entry.isFile())
             QFile::remove(entry.absoluteFilePath());
-        else
+        else if (entry.isDir())
             removeFolder(entry.absoluteFilePath());
     }
     QDir().rmdir(absolute);

@@ -77,6 +77,8 @@ private slots:
     void sameNameWithoutClashFailsTheSecond();
     void moveIntoReadOnlyFolderKeepsSource();
     void removeFolderStaysInside();
+    void removeFolderThatIsALink_data();
+    void removeFolderThatIsALink();
     void removeFolderKeepsHiddenEntries();
     void removeFolderEdges();
 
@@ -114,6 +116,10 @@ void TestFileOperations::fileNames_data()
     QTest::newRow("kind may change") << "IMG_1.jpg" << "y.bmp" << NameStatus::Accepted << "y.bmp";
     QTest::newRow("other dot") << "IMG_1.jpg" << "a.b" << NameStatus::Invalid << "";
     QTest::newRow("Chinese") << "IMG_1.jpg" << "泵站" << NameStatus::Accepted << "泵站.jpg";
+    // A leading dot hides the file from the list and from a folder's deletion.
+    QTest::newRow("hidden, taken whole") << "IMG_1.jpg" << ".x.jpg" << NameStatus::Invalid << "";
+    QTest::newRow("hidden, extension only") << "IMG_1.jpg" << ".jpg" << NameStatus::Invalid << "";
+    QTest::newRow("hidden bmp") << "v.bmp" << ".v.bmp" << NameStatus::Invalid << "";
 }
 
 void TestFileOperations::fileNames()
@@ -136,6 +142,7 @@ void TestFileOperations::folderNames_data()
     QTest::newRow("40 characters") << QString(40, 'f') << false << NameStatus::Accepted;
     QTest::newRow("41 characters") << QString(41, 'f') << false << NameStatus::TooLong;
     QTest::newRow("dot") << "a.b" << false << NameStatus::Invalid;
+    QTest::newRow("hidden") << ".x" << true << NameStatus::Invalid;
     QTest::newRow("blank") << "a b" << true << NameStatus::Invalid;
     QTest::newRow("empty") << "" << true << NameStatus::Ignored;
     QTest::newRow("folder exists") << "sub" << true << NameStatus::Exists;
@@ -289,11 +296,36 @@ void TestFileOperations::removeFolderStaysInside()
     QVERIFY(write(pictures + "/only/sub/b.jpg", "b"));
     QVERIFY(QFile::link(root + "/outside", pictures + "/only/link"));
     QVERIFY(QFile::link(root + "/outside/sentinel", pictures + "/only/filelink"));
+    QVERIFY(QFile::link(root + "/nowhere", pictures + "/only/dangling"));
     QVERIFY(removeFolder(pictures + "/only/"));
     QVERIFY(!QFileInfo::exists(pictures + "/only"));
     QCOMPARE(read(root + "/outside/sentinel"), QByteArray("keep"));
     // The last folder gone, the picture folder stays.
     QVERIFY(QFileInfo(pictures).isDir());
+}
+
+void TestFileOperations::removeFolderThatIsALink_data()
+{
+    QTest::addColumn<QString>("spelling");
+    QTest::newRow("folder path") << "/pictures/link/";
+    QTest::newRow("without the slash") << "/pictures/link";
+}
+
+void TestFileOperations::removeFolderThatIsALink()
+{
+    // pictures/link -> card, which holds a.jpg and sub/b.jpg: only the link goes.
+    QFETCH(QString, spelling);
+    QVERIFY(QDir().mkpath(root + "/pictures"));
+    QVERIFY(QDir().mkpath(root + "/card/sub"));
+    QVERIFY(write(root + "/card/a.jpg", "a"));
+    QVERIFY(write(root + "/card/sub/b.jpg", "b"));
+    QVERIFY(QFile::link(root + "/card", root + "/pictures/link"));
+    QVERIFY(removeFolder(root + spelling));
+    QVERIFY(!QFileInfo(root + "/pictures/link").isSymLink());
+    QVERIFY(!QFileInfo::exists(root + "/pictures/link"));
+    QCOMPARE(read(root + "/card/a.jpg"), QByteArray("a"));
+    QCOMPARE(read(root + "/card/sub/b.jpg"), QByteArray("b"));
+    QVERIFY(QFileInfo(root + "/pictures").isDir());
 }
 
 void TestFileOperations::removeFolderKeepsHiddenEntries()

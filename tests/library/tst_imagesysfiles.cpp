@@ -119,6 +119,7 @@ private slots:
     void openButtonThenPaste();
     void cutIntoReadOnlyFolderKeepsSources();
     void deletePcFolders();
+    void deleteLinkedPcFolder();
     void deleteFolderWithHiddenEntryIsReported();
     void deleteFolderFromItsOwnMenu();
     void renamePcFolderShown();
@@ -293,6 +294,7 @@ void TestImageSysFiles::renamePicture_data()
     QTest::newRow("extension added") << "new" << "" << QStringList{"IMG_2.jpg", "new.jpg"};
     QTest::newRow("taken whole") << "x.jpg.bak" << "" << QStringList{"IMG_2.jpg", "x.jpg.bak"};
     QTest::newRow("cancelled") << "<cancel>" << "" << QStringList{"IMG_1.jpg", "IMG_2.jpg"};
+    QTest::newRow("hidden") << ".x.jpg" << "命名错误！" << QStringList{"IMG_1.jpg", "IMG_2.jpg"};
 }
 
 void TestImageSysFiles::renamePicture()
@@ -342,6 +344,7 @@ void TestImageSysFiles::newFolder_data()
     QTest::newRow("40 characters") << QString(40, 'n') << "" << "" << true;
     QTest::newRow("41 characters") << QString(41, 'n') << "新建文件夹" << "文件名太长！" << false;
     QTest::newRow("a.b") << "a.b" << "新建文件夹" << "命名错误！" << false;
+    QTest::newRow("hidden") << ".x" << "新建文件夹" << "命名错误！" << false;
     QTest::newRow("exists") << "A" << "文件夹已存在" << "命名错误！" << false;
 }
 
@@ -441,6 +444,32 @@ void TestImageSysFiles::deletePcFolders()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!QFileInfo::exists(pictures + "/A"));
     QVERIFY(QFileInfo(pictures).isDir());
+    QVERIFY(ImageSysProbe::currentPath(page).isEmpty());
+    QCOMPARE(list()->count(), 0);
+}
+
+void TestImageSysFiles::deleteLinkedPcFolder()
+{
+    // The PC folder Card is a link to a memory card outside the picture
+    // folder, with pictures in a subfolder too: only the link goes.
+    const QString card = TestEnvironment::documentsFolder() + "/card";
+    QVERIFY(QDir().mkpath(card + "/sub"));
+    writePicture(card + "/c.jpg");
+    writePicture(card + "/sub/d.jpg");
+    QVERIFY(QFile::link(card, pictures + "/Card"));
+    ImageSysProbe::folderAction(page, "A", 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    show("Card");
+    QCOMPARE(listed(), QStringList{"c.jpg"});
+    DialogDriver driver;
+    ImageSysProbe::folderAction(page, "Card", 2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(driver.seen.size(), 0);
+    QVERIFY(!QFileInfo(pictures + "/Card").isSymLink());
+    QVERIFY(!pcButton("Card"));
+    QCOMPARE(files(card), QStringList{"c.jpg"});
+    QCOMPARE(files(card + "/sub"), QStringList{"d.jpg"});
+    QCOMPARE(QDir(pictures).entryList(QDir::Dirs | QDir::NoDotAndDotDot), (QStringList{"A", "B"}));
     QVERIFY(ImageSysProbe::currentPath(page).isEmpty());
     QCOMPARE(list()->count(), 0);
 }
