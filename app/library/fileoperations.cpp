@@ -130,19 +130,19 @@ void resolveClashes(PastePlan &plan, ClashAnswer answer, const QString &folder)
     plan.clashes.clear();
 }
 
-bool copyFile(const CopyPair &pair, bool move)
+CopyResult copyFile(const CopyPair &pair, bool move)
 {
     if (sameFile(pair.source, pair.target))
-        return false;
+        return CopyResult::Failed;
     if (!pair.replace && QFileInfo::exists(pair.target))
-        return false;
+        return CopyResult::Failed;
     QFile source(pair.source);
     if (!source.open(QIODevice::ReadOnly))
-        return false;
+        return CopyResult::Failed;
     const qint64 size = source.size();
     QSaveFile target(pair.target);
     if (!target.open(QIODevice::WriteOnly))
-        return false;
+        return CopyResult::Failed;
     QByteArray chunk;
     qint64 copied = 0;
     while (!source.atEnd()) {
@@ -155,10 +155,12 @@ bool copyFile(const CopyPair &pair, bool move)
     }
     source.close();
     if (copied != size || !target.commit())
-        return false;
+        return CopyResult::Failed;
     if (QFileInfo(pair.target).size() != size)
-        return false;
-    return !move || QFile::remove(pair.source);
+        return CopyResult::Failed;
+    if (move && !QFile::remove(pair.source))
+        return CopyResult::SourceKept;
+    return CopyResult::Copied;
 }
 
 bool removeFolder(const QString &path)

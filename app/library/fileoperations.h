@@ -59,12 +59,17 @@ enum class ClashAnswer { Overwrite = 0, NewName = 1, Skip = 2 };
 // first n that names neither an existing file nor a target already chosen.
 void resolveClashes(PastePlan &plan, ClashAnswer answer, const QString &folder);
 
+enum class CopyResult {
+    Copied,     // the target holds the source's bytes; a moved source is gone
+    Failed,     // nothing was written at the target; the source is untouched
+    SourceKept, // a move whose copy is complete but whose source could not be removed
+};
+
 // Copies source to target through a temporary file beside the target, which
 // replaces the target only once complete (and only when replace is set; else
 // an existing target fails the copy). A move removes the source only after
-// the target holds all of its bytes. False on any failure; the source is then
-// untouched.
-bool copyFile(const CopyPair &pair, bool move);
+// the target holds all of its bytes.
+CopyResult copyFile(const CopyPair &pair, bool move);
 
 // Removes the folder and everything in it that is listed (hidden and special
 // entries are not), nothing above it. Links are removed as links and never

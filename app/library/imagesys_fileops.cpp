@@ -137,17 +137,31 @@ void ImageSys::on_toolButton_paste_clicked()
     if (!plan.clashes.isEmpty())
         FileOperations::resolveClashes(plan, askClash(), currentPath);
     QStringList failed;
+    QStringList sourcesKept;
     for (const FileOperations::CopyPair &pair : qAsConst(plan.pairs)) {
-        if (!FileOperations::copyFile(pair, clipMode == 2))
+        switch (FileOperations::copyFile(pair, clipMode == 2)) {
+        case FileOperations::CopyResult::Copied:
+            break;
+        case FileOperations::CopyResult::Failed:
             failed << pair.source;
+            break;
+        case FileOperations::CopyResult::SourceKept:
+            sourcesKept << pair.source;
+            break;
+        }
     }
     pasteReady = false;
     setPasteEnabled(false);
     clipPaths.clear();
     clipMode = 0;
     relistCurrent(true);
+    QStringList report;
     if (!failed.isEmpty())
-        showCritical(tr("粘贴"), tr("以下文件未能粘贴，原文件保留：\n%1").arg(listed(failed)));
+        report << tr("以下文件未能粘贴，原文件保留：\n%1").arg(listed(failed));
+    if (!sourcesKept.isEmpty())
+        report << tr("以下文件已复制，但原文件未能删除：\n%1").arg(listed(sourcesKept));
+    if (!report.isEmpty())
+        showCritical(tr("粘贴"), report.join(QStringLiteral("\n\n")));
 }
 
 void ImageSys::on_toolButton_del_clicked()

@@ -10,6 +10,7 @@
 using namespace FileOperations;
 
 Q_DECLARE_METATYPE(FileOperations::NameStatus)
+Q_DECLARE_METATYPE(FileOperations::CopyResult)
 
 namespace {
 
@@ -76,6 +77,7 @@ private slots:
     void overwriteReplacesOnlyWhenComplete();
     void sameNameWithoutClashFailsTheSecond();
     void moveIntoReadOnlyFolderKeepsSource();
+    void moveFromReadOnlyFolderKeepsBoth();
     void removeFolderStaysInside();
     void removeFolderThatIsALink_data();
     void removeFolderThatIsALink();
@@ -173,7 +175,7 @@ void TestFileOperations::pasteIntoOwnFolder()
         QCOMPARE(plan.clashes, kept);
         resolveClashes(plan, ClashAnswer::NewName, folder);
         QCOMPARE(targetNames(plan), QStringList{expected});
-        QVERIFY(copyFile(plan.pairs.first(), false));
+        QCOMPARE(copyFile(plan.pairs.first(), false), CopyResult::Copied);
         QCOMPARE(read(root + "/" + expected), QByteArray("one"));
     }
     PastePlan plan = planPaste(kept, folder);
@@ -198,7 +200,7 @@ void TestFileOperations::twoClashesOfOneName()
     resolveClashes(plan, ClashAnswer::NewName, c);
     QCOMPARE(targetNames(plan), (QStringList{"y.jpg", "x_N1.jpg", "x_N2.jpg"}));
     for (const CopyPair &pair : qAsConst(plan.pairs))
-        QVERIFY(copyFile(pair, false));
+        QCOMPARE(copyFile(pair, false), CopyResult::Copied);
     QCOMPARE(read(c + "x_N1.jpg"), QByteArray("a"));
     QCOMPARE(read(c + "x_N2.jpg"), QByteArray("b"));
     QCOMPARE(read(c + "x.jpg"), QByteArray("c"));
@@ -223,7 +225,7 @@ void TestFileOperations::overwriteThroughAnotherSpelling()
     resolveClashes(plan, ClashAnswer::Overwrite, folder);
     QVERIFY(plan.pairs.isEmpty());
     // Even handed such a pair, the copy refuses rather than lose the file.
-    QVERIFY(!copyFile({root + "/A/x.jpg", folder + "x.jpg", true}, true));
+    QCOMPARE(copyFile({root + "/A/x.jpg", folder + "x.jpg", true}, true), CopyResult::Failed);
     QCOMPARE(read(root + "/A/x.jpg"), QByteArray("precious"));
 }
 
@@ -236,9 +238,9 @@ void TestFileOperations::overwriteReplacesOnlyWhenComplete()
     QCOMPARE(plan.pairs.size(), 1);
     QVERIFY(plan.pairs.first().replace);
     // A source that has gone leaves the target as it was.
-    QVERIFY(!copyFile({root + "/gone.jpg", root + "/B/IMG_1.jpg", true}, false));
+    QCOMPARE(copyFile({root + "/gone.jpg", root + "/B/IMG_1.jpg", true}, false), CopyResult::Failed);
     QCOMPARE(read(root + "/B/IMG_1.jpg"), QByteArray("old"));
-    QVERIFY(copyFile(plan.pairs.first(), true));
+    QCOMPARE(copyFile(plan.pairs.first(), true), CopyResult::Copied);
     QCOMPARE(read(root + "/B/IMG_1.jpg"), QByteArray("one"));
     QVERIFY(!QFile::exists(root + "/IMG_1.jpg"));
     QCOMPARE(QDir(root + "/B").entryList(QDir::Files | QDir::Hidden), QStringList{"IMG_1.jpg"});
@@ -252,8 +254,8 @@ void TestFileOperations::sameNameWithoutClashFailsTheSecond()
     QVERIFY(write(root + "/B/x.jpg", "b"));
     const PastePlan plan = planPaste({root + "/A/x.jpg", root + "/B/x.jpg"}, root + "/C/");
     QCOMPARE(targetNames(plan), (QStringList{"x.jpg", "x.jpg"}));
-    QVERIFY(copyFile(plan.pairs.at(0), true));
-    QVERIFY(!copyFile(plan.pairs.at(1), true));
+    QCOMPARE(copyFile(plan.pairs.at(0), true), CopyResult::Copied);
+    QCOMPARE(copyFile(plan.pairs.at(1), true), CopyResult::Failed);
     QCOMPARE(read(root + "/C/x.jpg"), QByteArray("a"));
     QCOMPARE(read(root + "/B/x.jpg"), QByteArray("b")); // the second source stays
 }
@@ -270,8 +272,8 @@ void TestFileOperations::moveIntoReadOnlyFolderKeepsSource()
                                                 | QFileDevice::ExeOther | QFileDevice::ReadGroup | QFileDevice::ExeGroup);
     QVERIFY(QDir(root).mkdir("open"));
     QFile::setPermissions(root + "/open", QFileDevice::Permissions(0x7777));
-    bool moved;
-    bool control;
+    CopyResult moved;
+    CopyResult control;
     {
         Unprivileged user;
         QVERIFY(user.effective());
@@ -279,10 +281,31 @@ void TestFileOperations::moveIntoReadOnlyFolderKeepsSource()
         control = copyFile({root + "/A/x.jpg", root + "/open/x.jpg", false}, false);
         moved = copyFile({root + "/A/x.jpg", root + "/locked/x.jpg", false}, true);
     }
-    QVERIFY(control);
-    QVERIFY(!moved);
+    QCOMPARE(control, CopyResult::Copied);
+    QCOMPARE(moved, CopyResult::Failed);
     QCOMPARE(read(root + "/A/x.jpg"), QByteArray("x"));
     QVERIFY(!QFile::exists(root + "/locked/x.jpg"));
+}
+
+void TestFileOperations::moveFromReadOnlyFolderKeepsBoth()
+{
+    QVERIFY(QDir(root).mkdir("locked"));
+    QVERIFY(QDir(root).mkdir("open"));
+    QVERIFY(write(root + "/locked/x.jpg", "x"));
+    QFile::setPermissions(root, QFileDevice::Permissions(0x7777));
+    QFile::setPermissions(root + "/open", QFileDevice::Permissions(0x7777));
+    QFile::setPermissions(root + "/locked/x.jpg", QFileDevice::Permissions(0x6666));
+    QFile::setPermissions(root + "/locked", QFileDevice::Permissions(0x5555));
+    CopyResult moved;
+    {
+        Unprivileged user;
+        QVERIFY(user.effective());
+        moved = copyFile({root + "/locked/x.jpg", root + "/open/x.jpg", false}, true);
+    }
+    QFile::setPermissions(root + "/locked", QFileDevice::Permissions(0x7777));
+    QCOMPARE(moved, CopyResult::SourceKept);
+    QCOMPARE(read(root + "/open/x.jpg"), QByteArray("x"));
+    QCOMPARE(read(root + "/locked/x.jpg"), QByteArray("x"));
 }
 
 void TestFileOperations::removeFolderStaysInside()

@@ -118,6 +118,7 @@ private slots:
     void newFolder();
     void openButtonThenPaste();
     void cutIntoReadOnlyFolderKeepsSources();
+    void cutFromReadOnlyFolderReportsCopies();
     void deletePcFolders();
     void deleteLinkedPcFolder();
     void deleteFolderWithHiddenEntryIsReported();
@@ -420,6 +421,38 @@ void TestImageSysFiles::cutIntoReadOnlyFolderKeepsSources()
     QCOMPARE(driver.seen.at(0).title, QStringLiteral("粘贴"));
     QVERIFY(driver.seen.at(0).text.contains("IMG_1.jpg"));
     QVERIFY(driver.seen.at(0).text.contains("IMG_2.jpg"));
+}
+
+void TestImageSysFiles::cutFromReadOnlyFolderReportsCopies()
+{
+    const QStringList open{TestEnvironment::documentsFolder(), TestEnvironment::documentsFolder() + "/Calorix",
+                           pictures, pictures + "/B"};
+    for (const QString &path : open)
+        openToAll(path);
+    for (const char *f : {"IMG_1.jpg", "IMG_2.jpg"})
+        QFile::setPermissions(pictures + "/A/" + f, QFileDevice::Permissions(0x6666));
+    QFile::setPermissions(pictures + "/A", QFileDevice::Permissions(0x5555));
+    show("A");
+    selectAll();
+    QTest::mouseClick(tool("toolButton_cut"), Qt::LeftButton);
+    show("B");
+    DialogDriver driver;
+    {
+        Unprivileged user;
+        QVERIFY(user.effective());
+        QTest::mouseClick(tool("toolButton_paste"), Qt::LeftButton);
+    }
+    openToAll(pictures + "/A");
+    QCOMPARE(files(pictures + "/B"), (QStringList{"IMG_1.jpg", "IMG_2.jpg"}));
+    QCOMPARE(files(pictures + "/A"), (QStringList{"IMG_1.jpg", "IMG_2.jpg"}));
+    QCOMPARE(listed(), (QStringList{"IMG_1.jpg", "IMG_2.jpg"}));
+    QCOMPARE(driver.seen.size(), 1);
+    QCOMPARE(driver.seen.at(0).title, QStringLiteral("粘贴"));
+    const QString text = driver.seen.at(0).text;
+    QVERIFY2(text.startsWith(QStringLiteral("以下文件已复制，但原文件未能删除：\n")), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("未能粘贴")));
+    QVERIFY(text.contains(pictures + "/A/IMG_1.jpg"));
+    QVERIFY(text.contains(pictures + "/A/IMG_2.jpg"));
 }
 
 void TestImageSysFiles::deletePcFolders()

@@ -190,6 +190,12 @@
 %1</translation>
     </message>
     <message>
+        <source>以下文件已复制，但原文件未能删除：
+%1</source>
+        <translation>Diese Dateien wurden kopiert, aber die Originale konnten nicht entfernt werden:
+%1</translation>
+    </message>
+    <message>
         <source>以下文件未能删除：
 %1</source>
         <translation>Diese Dateien konnten nicht gelöscht werden:

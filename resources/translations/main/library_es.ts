@@ -190,6 +190,12 @@
 %1</translation>
     </message>
     <message>
+        <source>以下文件已复制，但原文件未能删除：
+%1</source>
+        <translation>Estos archivos se han copiado, pero no se pudieron eliminar los originales:
+%1</translation>
+    </message>
+    <message>
         <source>以下文件未能删除：
 %1</source>
         <translation>No se pudieron eliminar estos archivos:

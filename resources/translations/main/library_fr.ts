@@ -190,6 +190,12 @@
 %1</translation>
     </message>
     <message>
+        <source>以下文件已复制，但原文件未能删除：
+%1</source>
+        <translation>Ces fichiers ont été copiés, mais leurs originaux n'ont pas pu être supprimés :
+%1</translation>
+    </message>
+    <message>
         <source>以下文件未能删除：
 %1</source>
         <translation>Ces fichiers n'ont pas pu être supprimés :

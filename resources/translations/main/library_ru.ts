@@ -190,6 +190,12 @@
 %1</translation>
     </message>
     <message>
+        <source>以下文件已复制，但原文件未能删除：
+%1</source>
+        <translation>Эти файлы скопированы, но исходные файлы удалить не удалось:
+%1</translation>
+    </message>
+    <message>
         <source>以下文件未能删除：
 %1</source>
         <translation>Эти файлы не удалось удалить:
