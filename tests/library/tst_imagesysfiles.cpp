@@ -119,6 +119,8 @@ private slots:
     void openButtonThenPaste();
     void cutIntoReadOnlyFolderKeepsSources();
     void cutFromReadOnlyFolderReportsCopies();
+    void pasteDestinationLostDuringQuestion_data();
+    void pasteDestinationLostDuringQuestion();
     void deletePcFolders();
     void deleteLinkedPcFolder();
     void deleteFolderWithHiddenEntryIsReported();
@@ -453,6 +455,44 @@ void TestImageSysFiles::cutFromReadOnlyFolderReportsCopies()
     QVERIFY(!text.contains(QStringLiteral("未能粘贴")));
     QVERIFY(text.contains(pictures + "/A/IMG_1.jpg"));
     QVERIFY(text.contains(pictures + "/A/IMG_2.jpg"));
+}
+
+void TestImageSysFiles::pasteDestinationLostDuringQuestion_data()
+{
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("folder removed") << true;
+    QTest::newRow("now a camera folder") << false;
+}
+
+void TestImageSysFiles::pasteDestinationLostDuringQuestion()
+{
+    // B holds an IMG_1.jpg of its own, so the paste asks; while it asks, B
+    // goes away or stops being a PC folder.
+    QFETCH(bool, removed);
+    writePicture(pictures + "/B/IMG_1.jpg", "IrvoQuen", 5000);
+    show("A");
+    selectAll();
+    QTest::mouseClick(tool("toolButton_cut"), Qt::LeftButton);
+    show("B");
+    DialogDriver driver;
+    driver.whileOpen = [&] {
+        if (removed)
+            QVERIFY(QDir(pictures + "/B").removeRecursively());
+        else
+            ImageSysProbe::setCamera(page, pictures + "/B");
+    };
+    driver.expect("新建");
+    QTest::mouseClick(tool("toolButton_paste"), Qt::LeftButton);
+    QCOMPARE(files(pictures + "/A"), (QStringList{"IMG_1.jpg", "IMG_2.jpg"}));
+    QCOMPARE(files(pictures + "/B"), removed ? QStringList() : QStringList{"IMG_1.jpg"});
+    QCOMPARE(QDir(pictures).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(driver.seen.size(), 2);
+    QCOMPARE(driver.seen.at(0).text, QStringLiteral("存在重名文件"));
+    QCOMPARE(driver.seen.at(1).title, QStringLiteral("粘贴"));
+    QCOMPARE(driver.seen.at(1).text,
+             QStringLiteral("目标文件夹已不存在或不能粘贴，未粘贴任何文件：\n") + pictures + "/B/");
+    QVERIFY(ImageSysProbe::clipPaths(page).isEmpty());
+    QVERIFY(!tool("toolButton_paste")->isEnabled());
 }
 
 void TestImageSysFiles::deletePcFolders()

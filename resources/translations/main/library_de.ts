@@ -196,6 +196,12 @@
 %1</translation>
     </message>
     <message>
+        <source>目标文件夹已不存在或不能粘贴，未粘贴任何文件：
+%1</source>
+        <translation>Der Zielordner ist nicht mehr vorhanden oder nimmt kein Einfügen mehr an; es wurde nichts eingefügt:
+%1</translation>
+    </message>
+    <message>
         <source>以下文件未能删除：
 %1</source>
         <translation>Diese Dateien konnten nicht gelöscht werden:
