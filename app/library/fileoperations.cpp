@@ -49,7 +49,7 @@ NameResult renameFile(const QString &oldPath, const QString &typed)
 {
     if (typed.isEmpty())
         return {NameStatus::Ignored, QString()};
-    if (hasForbiddenCharacter(typed))
+    if (hasForbiddenCharacter(typed) || typed.startsWith(QLatin1Char('.')))
         return {NameStatus::Invalid, QString()};
     QString name = typed;
     if (!typed.contains(QLatin1String(".jpg")) && !typed.contains(QLatin1String(".bmp"))) {
@@ -130,19 +130,19 @@ void resolveClashes(PastePlan &plan, ClashAnswer answer, const QString &folder)
     plan.clashes.clear();
 }
 
-bool copyFile(const CopyPair &pair, bool move)
+CopyResult copyFile(const CopyPair &pair, bool move)
 {
     if (sameFile(pair.source, pair.target))
-        return false;
+        return CopyResult::Failed;
     if (!pair.replace && QFileInfo::exists(pair.target))
-        return false;
+        return CopyResult::Failed;
     QFile source(pair.source);
     if (!source.open(QIODevice::ReadOnly))
-        return false;
+        return CopyResult::Failed;
     const qint64 size = source.size();
     QSaveFile target(pair.target);
     if (!target.open(QIODevice::WriteOnly))
-        return false;
+        return CopyResult::Failed;
     QByteArray chunk;
     qint64 copied = 0;
     while (!source.atEnd()) {
@@ -155,28 +155,38 @@ bool copyFile(const CopyPair &pair, bool move)
     }
     source.close();
     if (copied != size || !target.commit())
-        return false;
+        return CopyResult::Failed;
     if (QFileInfo(pair.target).size() != size)
-        return false;
-    return !move || QFile::remove(pair.source);
+        return CopyResult::Failed;
+    if (move && !QFile::remove(pair.source))
+        return CopyResult::SourceKept;
+    return CopyResult::Copied;
 }
 
 bool removeFolder(const QString &path)
 {
     if (path.isEmpty())
         return false;
-    const QFileInfo folder(path);
+    // "link/" names the folder the link points to, not the link: with the
+    // slash the link would be followed and the linked folder emptied.
+    QString bare = path;
+    while (bare.size() > 1 && bare.endsWith(QLatin1Char('/')))
+        bare.chop(1);
+    const QFileInfo folder(bare);
     if (!folder.exists() && !folder.isSymLink())
         return true;
     const QString absolute = folder.absoluteFilePath();
     if (folder.isSymLink())
         return QFile::remove(absolute);
     QDir dir(absolute);
-    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    // System entries are asked for only to meet links whose target is gone;
+    // other special files stay, and so does their folder.
+    const QFileInfoList entries
+        = dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
-        if (entry.isSymLink() || !entry.isDir())
+        if (entry.isSymLink() || entry.isFile())
             QFile::remove(entry.absoluteFilePath());
-        else
+        else if (entry.isDir())
             removeFolder(entry.absoluteFilePath());
     }
     QDir().rmdir(absolute);

@@ -26,6 +26,7 @@ struct NameResult
 // A new name for the file at oldPath, typed by the user: a text naming a
 // ".jpg" or ".bmp" file is taken whole, any other text with a dot is
 // refused, else the old extension is appended. The file stays in its folder.
+// A leading dot is refused: the file would be hidden from the list.
 NameResult renameFile(const QString &oldPath, const QString &typed);
 
 // A new folder named typed inside parent (a path without a trailing "/"):
@@ -58,17 +59,23 @@ enum class ClashAnswer { Overwrite = 0, NewName = 1, Skip = 2 };
 // first n that names neither an existing file nor a target already chosen.
 void resolveClashes(PastePlan &plan, ClashAnswer answer, const QString &folder);
 
+enum class CopyResult {
+    Copied,     // the target holds the source's bytes; a moved source is gone
+    Failed,     // nothing was written at the target; the source is untouched
+    SourceKept, // a move whose copy is complete but whose source could not be removed
+};
+
 // Copies source to target through a temporary file beside the target, which
 // replaces the target only once complete (and only when replace is set; else
 // an existing target fails the copy). A move removes the source only after
-// the target holds all of its bytes. False on any failure; the source is then
-// untouched.
-bool copyFile(const CopyPair &pair, bool move);
+// the target holds all of its bytes.
+CopyResult copyFile(const CopyPair &pair, bool move);
 
 // Removes the folder and everything in it that is listed (hidden and special
-// entries are not), nothing above it; links are removed as links, their
-// targets untouched. False for an empty path or when the folder is still
-// there afterwards; true when it did not exist.
+// entries are not), nothing above it. Links are removed as links and never
+// followed, the folder itself too when it is one (with or without a trailing
+// "/"). False for an empty path or when the folder is still there afterwards;
+// true when it did not exist.
 bool removeFolder(const QString &path);
 
 } // namespace FileOperations

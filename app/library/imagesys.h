@@ -120,8 +120,25 @@ private:
     void relistCurrent(bool anyModel);
     void keepSelection(qint8 mode, const QString &title);
     FileOperations::ClashAnswer askClash();
+    bool canPasteInto(const QString &folder) const;
     void deletePcFolder(const QString &buttonName);
     void renamePcFolder(const QString &buttonName);
+
+    // Held while a file operation runs: it may wait for the user in a dialog,
+    // and the folder it works on must not change meanwhile. Storage rescans
+    // and the relisting of a tab change asked for in that time wait until the
+    // outermost operation ends, then run once.
+    class FileOperationScope
+    {
+    public:
+        explicit FileOperationScope(ImageSys *page);
+        ~FileOperationScope();
+        FileOperationScope(const FileOperationScope &) = delete;
+        FileOperationScope &operator=(const FileOperationScope &) = delete;
+
+    private:
+        ImageSys *page;
+    };
 
     // Busy overlay over the main window, for one listing or page.
     WaitingBox *showBusy();
@@ -170,6 +187,11 @@ private:
     void showDamagedCameraNotice(const QString &root);
     std::unique_ptr<StorageVolumes> storageVolumes;
     std::function<void(const QString &root)> damagedCameraNotice;
+
+    // File operations under way, and what waits for them to end.
+    int fileOperationDepth = 0;
+    bool rescanWaiting = false;
+    bool relistWaiting = false;
 
     // Re-entry guard.
     bool operationRunning = false;

@@ -44,6 +44,25 @@ QString absoluteFolder(const QString &path)
 
 } // namespace
 
+ImageSys::FileOperationScope::FileOperationScope(ImageSys *page) : page(page)
+{
+    ++page->fileOperationDepth;
+}
+
+ImageSys::FileOperationScope::~FileOperationScope()
+{
+    if (--page->fileOperationDepth > 0)
+        return;
+    // Queued, to run once the operation has returned: a rescan and a listing
+    // wait with the event loop running.
+    if (page->rescanWaiting)
+        QMetaObject::invokeMethod(page, &ImageSys::on_usbUpData_clicked, Qt::QueuedConnection);
+    else if (page->relistWaiting)
+        QMetaObject::invokeMethod(page, [page = page] { page->CurrentIndex(0); }, Qt::QueuedConnection);
+    page->rescanWaiting = false;
+    page->relistWaiting = false;
+}
+
 bool ImageSys::removeFolder(QString path)
 {
     return FileOperations::removeFolder(path);
@@ -77,6 +96,7 @@ void ImageSys::relistCurrent(bool anyModel)
 
 void ImageSys::keepSelection(qint8 mode, const QString &title)
 {
+    const FileOperationScope scope(this);
     if (ui->listWidget->count() == 0 || ui->listWidget->selectedItems().isEmpty())
         return;
     clipPaths = selectedPaths();
@@ -116,8 +136,21 @@ FileOperations::ClashAnswer ImageSys::askClash()
     return FileOperations::ClashAnswer::Skip;
 }
 
+bool ImageSys::canPasteInto(const QString &folder) const
+{
+    if (!QFileInfo(folder).isDir())
+        return false;
+    const QString clean = QDir::cleanPath(folder);
+    for (const QString &group : groupPaths) {
+        if (QDir::cleanPath(group) == clean)
+            return false;
+    }
+    return true;
+}
+
 void ImageSys::on_toolButton_paste_clicked()
 {
+    const FileOperationScope scope(this);
     if (currentPath.isEmpty()) {
         showCritical(tr("粘贴"), tr("路径错误！"));
         setPasteEnabled(false);
@@ -133,25 +166,53 @@ void ImageSys::on_toolButton_paste_clicked()
         pasteReady = false;
         return;
     }
-    FileOperations::PastePlan plan = FileOperations::planPaste(clipPaths, currentPath);
-    if (!plan.clashes.isEmpty())
-        FileOperations::resolveClashes(plan, askClash(), currentPath);
+    // Taken once: the folder shown may change while the user answers.
+    const QString destination = currentPath;
+    const bool move = clipMode == 2;
+    FileOperations::PastePlan plan = FileOperations::planPaste(clipPaths, destination);
+    bool destinationLost = false;
+    if (!plan.clashes.isEmpty()) {
+        const FileOperations::ClashAnswer answer = askClash();
+        destinationLost = !canPasteInto(destination);
+        FileOperations::resolveClashes(plan, answer, destination);
+    }
     QStringList failed;
-    for (const FileOperations::CopyPair &pair : qAsConst(plan.pairs)) {
-        if (!FileOperations::copyFile(pair, clipMode == 2))
-            failed << pair.source;
+    QStringList sourcesKept;
+    if (!destinationLost) {
+        for (const FileOperations::CopyPair &pair : qAsConst(plan.pairs)) {
+            switch (FileOperations::copyFile(pair, move)) {
+            case FileOperations::CopyResult::Copied:
+                break;
+            case FileOperations::CopyResult::Failed:
+                failed << pair.source;
+                break;
+            case FileOperations::CopyResult::SourceKept:
+                sourcesKept << pair.source;
+                break;
+            }
+        }
     }
     pasteReady = false;
     setPasteEnabled(false);
     clipPaths.clear();
     clipMode = 0;
     relistCurrent(true);
+    if (destinationLost) {
+        showCritical(tr("粘贴"), tr("目标文件夹已不存在或不能粘贴，未粘贴任何文件：\n%1").arg(destination));
+        return;
+    }
+    QStringList report;
     if (!failed.isEmpty())
-        showCritical(tr("粘贴"), tr("以下文件未能粘贴，原文件保留：\n%1").arg(listed(failed)));
+        report << tr("以下文件未能粘贴，原文件保留：\n%1").arg(listed(failed));
+    if (!sourcesKept.isEmpty())
+        report << tr("以下文件已复制，但原文件未能删除：\n%1").arg(listed(sourcesKept));
+    if (!report.isEmpty())
+        showCritical(tr("粘贴"), report.join(QStringLiteral("\n\n")));
 }
 
 void ImageSys::on_toolButton_del_clicked()
 {
+    const FileOperationScope scope(this);
     if (ui->listWidget->count() == 0)
         return;
     QStringList failed;
@@ -171,6 +232,7 @@ void ImageSys::on_toolButton_del_clicked()
 
 void ImageSys::on_toolButton_rename_clicked()
 {
+    const FileOperationScope scope(this);
     if (ui->listWidget->count() == 0 || ui->listWidget->selectedItems().isEmpty())
         return;
     const QString oldPath = selectedPaths().first();
@@ -211,6 +273,7 @@ void ImageSys::uncheckPcButtons()
 
 void ImageSys::on_toolButton_open_clicked()
 {
+    const FileOperationScope scope(this);
     const QString chosen = QFileDialog::getExistingDirectory(
         this, tr("选择文件夹"), *CF::GRTE_folderPath() + QLatin1Char('/'),
         QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
@@ -227,6 +290,7 @@ void ImageSys::on_toolButton_open_clicked()
 
 void ImageSys::on_New_clicked()
 {
+    const FileOperationScope scope(this);
     bool ok = false;
     const QString typed = QInputDialog::getText(this, tr("新建文件夹"), tr("请输入："), QLineEdit::Normal,
                                                 QString(), &ok, closeOnly);
@@ -256,6 +320,7 @@ void ImageSys::on_New_clicked()
 
 void ImageSys::on_FolderPC(QString n, qint8 i)
 {
+    const FileOperationScope scope(this);
     switch (i) {
     case 0:
         on_New_clicked();
@@ -345,6 +410,7 @@ void ImageSys::renamePcFolder(const QString &buttonName)
 
 void ImageSys::on_openExplorerFile_clicked()
 {
+    const FileOperationScope scope(this);
     if (currentPath.isEmpty())
         return;
     if (!desktopOpener || !desktopOpener->open(currentPath))

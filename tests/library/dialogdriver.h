@@ -10,10 +10,14 @@
 #include <QQueue>
 #include <QTimer>
 
+#include <functional>
+
 // Answers the modal dialogs a page opens, in order, and keeps what each one
 // showed. An answer is the text of the message-box button to press, the text
 // to type into an input dialog (or "<cancel>"), or the folder to choose in a
-// folder dialog.
+// folder dialog. whileOpen, when set, runs once, while the next dialog is up
+// and before it is answered: what happens meanwhile (a camera plugged in, a
+// folder gone).
 class DialogDriver : public QObject
 {
 public:
@@ -36,6 +40,7 @@ public:
 
     void expect(const QString &answer) { answers.enqueue(answer); }
     QList<Seen> seen;
+    std::function<void()> whileOpen;
 
 private:
     void answerOne()
@@ -43,8 +48,18 @@ private:
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal || modal == last || !modal->isVisible())
             return;
-        const QString answer = answers.isEmpty() ? QStringLiteral("<cancel>") : answers.dequeue();
         last = modal;
+        if (whileOpen && (qobject_cast<QMessageBox *>(modal) || qobject_cast<QInputDialog *>(modal)
+                          || qobject_cast<QFileDialog *>(modal))) {
+            const QPointer<QWidget> open = modal;
+            const std::function<void()> action = std::move(whileOpen);
+            whileOpen = nullptr;
+            action();
+            // It may have let events run, which may have closed the dialog.
+            if (!open || !open->isVisible())
+                return;
+        }
+        const QString answer = answers.isEmpty() ? QStringLiteral("<cancel>") : answers.dequeue();
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             Seen s{QStringLiteral("message"), box->windowTitle(), box->text(), QString(), int(box->icon()), {}};
             QAbstractButton *chosen = nullptr;

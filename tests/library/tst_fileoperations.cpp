@@ -10,6 +10,7 @@
 using namespace FileOperations;
 
 Q_DECLARE_METATYPE(FileOperations::NameStatus)
+Q_DECLARE_METATYPE(FileOperations::CopyResult)
 
 namespace {
 
@@ -76,7 +77,10 @@ private slots:
     void overwriteReplacesOnlyWhenComplete();
     void sameNameWithoutClashFailsTheSecond();
     void moveIntoReadOnlyFolderKeepsSource();
+    void moveFromReadOnlyFolderKeepsBoth();
     void removeFolderStaysInside();
+    void removeFolderThatIsALink_data();
+    void removeFolderThatIsALink();
     void removeFolderKeepsHiddenEntries();
     void removeFolderEdges();
 
@@ -114,6 +118,10 @@ void TestFileOperations::fileNames_data()
     QTest::newRow("kind may change") << "IMG_1.jpg" << "y.bmp" << NameStatus::Accepted << "y.bmp";
     QTest::newRow("other dot") << "IMG_1.jpg" << "a.b" << NameStatus::Invalid << "";
     QTest::newRow("Chinese") << "IMG_1.jpg" << "泵站" << NameStatus::Accepted << "泵站.jpg";
+    // A leading dot hides the file from the list and from a folder's deletion.
+    QTest::newRow("hidden, taken whole") << "IMG_1.jpg" << ".x.jpg" << NameStatus::Invalid << "";
+    QTest::newRow("hidden, extension only") << "IMG_1.jpg" << ".jpg" << NameStatus::Invalid << "";
+    QTest::newRow("hidden bmp") << "v.bmp" << ".v.bmp" << NameStatus::Invalid << "";
 }
 
 void TestFileOperations::fileNames()
@@ -136,6 +144,7 @@ void TestFileOperations::folderNames_data()
     QTest::newRow("40 characters") << QString(40, 'f') << false << NameStatus::Accepted;
     QTest::newRow("41 characters") << QString(41, 'f') << false << NameStatus::TooLong;
     QTest::newRow("dot") << "a.b" << false << NameStatus::Invalid;
+    QTest::newRow("hidden") << ".x" << true << NameStatus::Invalid;
     QTest::newRow("blank") << "a b" << true << NameStatus::Invalid;
     QTest::newRow("empty") << "" << true << NameStatus::Ignored;
     QTest::newRow("folder exists") << "sub" << true << NameStatus::Exists;
@@ -166,7 +175,7 @@ void TestFileOperations::pasteIntoOwnFolder()
         QCOMPARE(plan.clashes, kept);
         resolveClashes(plan, ClashAnswer::NewName, folder);
         QCOMPARE(targetNames(plan), QStringList{expected});
-        QVERIFY(copyFile(plan.pairs.first(), false));
+        QCOMPARE(copyFile(plan.pairs.first(), false), CopyResult::Copied);
         QCOMPARE(read(root + "/" + expected), QByteArray("one"));
     }
     PastePlan plan = planPaste(kept, folder);
@@ -191,7 +200,7 @@ void TestFileOperations::twoClashesOfOneName()
     resolveClashes(plan, ClashAnswer::NewName, c);
     QCOMPARE(targetNames(plan), (QStringList{"y.jpg", "x_N1.jpg", "x_N2.jpg"}));
     for (const CopyPair &pair : qAsConst(plan.pairs))
-        QVERIFY(copyFile(pair, false));
+        QCOMPARE(copyFile(pair, false), CopyResult::Copied);
     QCOMPARE(read(c + "x_N1.jpg"), QByteArray("a"));
     QCOMPARE(read(c + "x_N2.jpg"), QByteArray("b"));
     QCOMPARE(read(c + "x.jpg"), QByteArray("c"));
@@ -216,7 +225,7 @@ void TestFileOperations::overwriteThroughAnotherSpelling()
     resolveClashes(plan, ClashAnswer::Overwrite, folder);
     QVERIFY(plan.pairs.isEmpty());
     // Even handed such a pair, the copy refuses rather than lose the file.
-    QVERIFY(!copyFile({root + "/A/x.jpg", folder + "x.jpg", true}, true));
+    QCOMPARE(copyFile({root + "/A/x.jpg", folder + "x.jpg", true}, true), CopyResult::Failed);
     QCOMPARE(read(root + "/A/x.jpg"), QByteArray("precious"));
 }
 
@@ -229,9 +238,9 @@ void TestFileOperations::overwriteReplacesOnlyWhenComplete()
     QCOMPARE(plan.pairs.size(), 1);
     QVERIFY(plan.pairs.first().replace);
     // A source that has gone leaves the target as it was.
-    QVERIFY(!copyFile({root + "/gone.jpg", root + "/B/IMG_1.jpg", true}, false));
+    QCOMPARE(copyFile({root + "/gone.jpg", root + "/B/IMG_1.jpg", true}, false), CopyResult::Failed);
     QCOMPARE(read(root + "/B/IMG_1.jpg"), QByteArray("old"));
-    QVERIFY(copyFile(plan.pairs.first(), true));
+    QCOMPARE(copyFile(plan.pairs.first(), true), CopyResult::Copied);
     QCOMPARE(read(root + "/B/IMG_1.jpg"), QByteArray("one"));
     QVERIFY(!QFile::exists(root + "/IMG_1.jpg"));
     QCOMPARE(QDir(root + "/B").entryList(QDir::Files | QDir::Hidden), QStringList{"IMG_1.jpg"});
@@ -245,8 +254,8 @@ void TestFileOperations::sameNameWithoutClashFailsTheSecond()
     QVERIFY(write(root + "/B/x.jpg", "b"));
     const PastePlan plan = planPaste({root + "/A/x.jpg", root + "/B/x.jpg"}, root + "/C/");
     QCOMPARE(targetNames(plan), (QStringList{"x.jpg", "x.jpg"}));
-    QVERIFY(copyFile(plan.pairs.at(0), true));
-    QVERIFY(!copyFile(plan.pairs.at(1), true));
+    QCOMPARE(copyFile(plan.pairs.at(0), true), CopyResult::Copied);
+    QCOMPARE(copyFile(plan.pairs.at(1), true), CopyResult::Failed);
     QCOMPARE(read(root + "/C/x.jpg"), QByteArray("a"));
     QCOMPARE(read(root + "/B/x.jpg"), QByteArray("b")); // the second source stays
 }
@@ -263,8 +272,8 @@ void TestFileOperations::moveIntoReadOnlyFolderKeepsSource()
                                                 | QFileDevice::ExeOther | QFileDevice::ReadGroup | QFileDevice::ExeGroup);
     QVERIFY(QDir(root).mkdir("open"));
     QFile::setPermissions(root + "/open", QFileDevice::Permissions(0x7777));
-    bool moved;
-    bool control;
+    CopyResult moved;
+    CopyResult control;
     {
         Unprivileged user;
         QVERIFY(user.effective());
@@ -272,10 +281,31 @@ void TestFileOperations::moveIntoReadOnlyFolderKeepsSource()
         control = copyFile({root + "/A/x.jpg", root + "/open/x.jpg", false}, false);
         moved = copyFile({root + "/A/x.jpg", root + "/locked/x.jpg", false}, true);
     }
-    QVERIFY(control);
-    QVERIFY(!moved);
+    QCOMPARE(control, CopyResult::Copied);
+    QCOMPARE(moved, CopyResult::Failed);
     QCOMPARE(read(root + "/A/x.jpg"), QByteArray("x"));
     QVERIFY(!QFile::exists(root + "/locked/x.jpg"));
+}
+
+void TestFileOperations::moveFromReadOnlyFolderKeepsBoth()
+{
+    QVERIFY(QDir(root).mkdir("locked"));
+    QVERIFY(QDir(root).mkdir("open"));
+    QVERIFY(write(root + "/locked/x.jpg", "x"));
+    QFile::setPermissions(root, QFileDevice::Permissions(0x7777));
+    QFile::setPermissions(root + "/open", QFileDevice::Permissions(0x7777));
+    QFile::setPermissions(root + "/locked/x.jpg", QFileDevice::Permissions(0x6666));
+    QFile::setPermissions(root + "/locked", QFileDevice::Permissions(0x5555));
+    CopyResult moved;
+    {
+        Unprivileged user;
+        QVERIFY(user.effective());
+        moved = copyFile({root + "/locked/x.jpg", root + "/open/x.jpg", false}, true);
+    }
+    QFile::setPermissions(root + "/locked", QFileDevice::Permissions(0x7777));
+    QCOMPARE(moved, CopyResult::SourceKept);
+    QCOMPARE(read(root + "/open/x.jpg"), QByteArray("x"));
+    QCOMPARE(read(root + "/locked/x.jpg"), QByteArray("x"));
 }
 
 void TestFileOperations::removeFolderStaysInside()
@@ -289,11 +319,36 @@ void TestFileOperations::removeFolderStaysInside()
     QVERIFY(write(pictures + "/only/sub/b.jpg", "b"));
     QVERIFY(QFile::link(root + "/outside", pictures + "/only/link"));
     QVERIFY(QFile::link(root + "/outside/sentinel", pictures + "/only/filelink"));
+    QVERIFY(QFile::link(root + "/nowhere", pictures + "/only/dangling"));
     QVERIFY(removeFolder(pictures + "/only/"));
     QVERIFY(!QFileInfo::exists(pictures + "/only"));
     QCOMPARE(read(root + "/outside/sentinel"), QByteArray("keep"));
     // The last folder gone, the picture folder stays.
     QVERIFY(QFileInfo(pictures).isDir());
+}
+
+void TestFileOperations::removeFolderThatIsALink_data()
+{
+    QTest::addColumn<QString>("spelling");
+    QTest::newRow("folder path") << "/pictures/link/";
+    QTest::newRow("without the slash") << "/pictures/link";
+}
+
+void TestFileOperations::removeFolderThatIsALink()
+{
+    // pictures/link -> card, which holds a.jpg and sub/b.jpg: only the link goes.
+    QFETCH(QString, spelling);
+    QVERIFY(QDir().mkpath(root + "/pictures"));
+    QVERIFY(QDir().mkpath(root + "/card/sub"));
+    QVERIFY(write(root + "/card/a.jpg", "a"));
+    QVERIFY(write(root + "/card/sub/b.jpg", "b"));
+    QVERIFY(QFile::link(root + "/card", root + "/pictures/link"));
+    QVERIFY(removeFolder(root + spelling));
+    QVERIFY(!QFileInfo(root + "/pictures/link").isSymLink());
+    QVERIFY(!QFileInfo::exists(root + "/pictures/link"));
+    QCOMPARE(read(root + "/card/a.jpg"), QByteArray("a"));
+    QCOMPARE(read(root + "/card/sub/b.jpg"), QByteArray("b"));
+    QVERIFY(QFileInfo(root + "/pictures").isDir());
 }
 
 void TestFileOperations::removeFolderKeepsHiddenEntries()

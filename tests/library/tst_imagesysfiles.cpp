@@ -118,7 +118,11 @@ private slots:
     void newFolder();
     void openButtonThenPaste();
     void cutIntoReadOnlyFolderKeepsSources();
+    void cutFromReadOnlyFolderReportsCopies();
+    void pasteDestinationLostDuringQuestion_data();
+    void pasteDestinationLostDuringQuestion();
     void deletePcFolders();
+    void deleteLinkedPcFolder();
     void deleteFolderWithHiddenEntryIsReported();
     void deleteFolderFromItsOwnMenu();
     void renamePcFolderShown();
@@ -293,6 +297,7 @@ void TestImageSysFiles::renamePicture_data()
     QTest::newRow("extension added") << "new" << "" << QStringList{"IMG_2.jpg", "new.jpg"};
     QTest::newRow("taken whole") << "x.jpg.bak" << "" << QStringList{"IMG_2.jpg", "x.jpg.bak"};
     QTest::newRow("cancelled") << "<cancel>" << "" << QStringList{"IMG_1.jpg", "IMG_2.jpg"};
+    QTest::newRow("hidden") << ".x.jpg" << "命名错误！" << QStringList{"IMG_1.jpg", "IMG_2.jpg"};
 }
 
 void TestImageSysFiles::renamePicture()
@@ -342,6 +347,7 @@ void TestImageSysFiles::newFolder_data()
     QTest::newRow("40 characters") << QString(40, 'n') << "" << "" << true;
     QTest::newRow("41 characters") << QString(41, 'n') << "新建文件夹" << "文件名太长！" << false;
     QTest::newRow("a.b") << "a.b" << "新建文件夹" << "命名错误！" << false;
+    QTest::newRow("hidden") << ".x" << "新建文件夹" << "命名错误！" << false;
     QTest::newRow("exists") << "A" << "文件夹已存在" << "命名错误！" << false;
 }
 
@@ -419,6 +425,76 @@ void TestImageSysFiles::cutIntoReadOnlyFolderKeepsSources()
     QVERIFY(driver.seen.at(0).text.contains("IMG_2.jpg"));
 }
 
+void TestImageSysFiles::cutFromReadOnlyFolderReportsCopies()
+{
+    const QStringList open{TestEnvironment::documentsFolder(), TestEnvironment::documentsFolder() + "/Calorix",
+                           pictures, pictures + "/B"};
+    for (const QString &path : open)
+        openToAll(path);
+    for (const char *f : {"IMG_1.jpg", "IMG_2.jpg"})
+        QFile::setPermissions(pictures + "/A/" + f, QFileDevice::Permissions(0x6666));
+    QFile::setPermissions(pictures + "/A", QFileDevice::Permissions(0x5555));
+    show("A");
+    selectAll();
+    QTest::mouseClick(tool("toolButton_cut"), Qt::LeftButton);
+    show("B");
+    DialogDriver driver;
+    {
+        Unprivileged user;
+        QVERIFY(user.effective());
+        QTest::mouseClick(tool("toolButton_paste"), Qt::LeftButton);
+    }
+    openToAll(pictures + "/A");
+    QCOMPARE(files(pictures + "/B"), (QStringList{"IMG_1.jpg", "IMG_2.jpg"}));
+    QCOMPARE(files(pictures + "/A"), (QStringList{"IMG_1.jpg", "IMG_2.jpg"}));
+    QCOMPARE(listed(), (QStringList{"IMG_1.jpg", "IMG_2.jpg"}));
+    QCOMPARE(driver.seen.size(), 1);
+    QCOMPARE(driver.seen.at(0).title, QStringLiteral("粘贴"));
+    const QString text = driver.seen.at(0).text;
+    QVERIFY2(text.startsWith(QStringLiteral("以下文件已复制，但原文件未能删除：\n")), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("未能粘贴")));
+    QVERIFY(text.contains(pictures + "/A/IMG_1.jpg"));
+    QVERIFY(text.contains(pictures + "/A/IMG_2.jpg"));
+}
+
+void TestImageSysFiles::pasteDestinationLostDuringQuestion_data()
+{
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("folder removed") << true;
+    QTest::newRow("now a camera folder") << false;
+}
+
+void TestImageSysFiles::pasteDestinationLostDuringQuestion()
+{
+    // B holds an IMG_1.jpg of its own, so the paste asks; while it asks, B
+    // goes away or stops being a PC folder.
+    QFETCH(bool, removed);
+    writePicture(pictures + "/B/IMG_1.jpg", "IrvoQuen", 5000);
+    show("A");
+    selectAll();
+    QTest::mouseClick(tool("toolButton_cut"), Qt::LeftButton);
+    show("B");
+    DialogDriver driver;
+    driver.whileOpen = [&] {
+        if (removed)
+            QVERIFY(QDir(pictures + "/B").removeRecursively());
+        else
+            ImageSysProbe::setCamera(page, pictures + "/B");
+    };
+    driver.expect("新建");
+    QTest::mouseClick(tool("toolButton_paste"), Qt::LeftButton);
+    QCOMPARE(files(pictures + "/A"), (QStringList{"IMG_1.jpg", "IMG_2.jpg"}));
+    QCOMPARE(files(pictures + "/B"), removed ? QStringList() : QStringList{"IMG_1.jpg"});
+    QCOMPARE(QDir(pictures).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(driver.seen.size(), 2);
+    QCOMPARE(driver.seen.at(0).text, QStringLiteral("存在重名文件"));
+    QCOMPARE(driver.seen.at(1).title, QStringLiteral("粘贴"));
+    QCOMPARE(driver.seen.at(1).text,
+             QStringLiteral("目标文件夹已不存在或不能粘贴，未粘贴任何文件：\n") + pictures + "/B/");
+    QVERIFY(ImageSysProbe::clipPaths(page).isEmpty());
+    QVERIFY(!tool("toolButton_paste")->isEnabled());
+}
+
 void TestImageSysFiles::deletePcFolders()
 {
     const QString outside = TestEnvironment::documentsFolder() + "/outside";
@@ -441,6 +517,32 @@ void TestImageSysFiles::deletePcFolders()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!QFileInfo::exists(pictures + "/A"));
     QVERIFY(QFileInfo(pictures).isDir());
+    QVERIFY(ImageSysProbe::currentPath(page).isEmpty());
+    QCOMPARE(list()->count(), 0);
+}
+
+void TestImageSysFiles::deleteLinkedPcFolder()
+{
+    // The PC folder Card is a link to a memory card outside the picture
+    // folder, with pictures in a subfolder too: only the link goes.
+    const QString card = TestEnvironment::documentsFolder() + "/card";
+    QVERIFY(QDir().mkpath(card + "/sub"));
+    writePicture(card + "/c.jpg");
+    writePicture(card + "/sub/d.jpg");
+    QVERIFY(QFile::link(card, pictures + "/Card"));
+    ImageSysProbe::folderAction(page, "A", 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    show("Card");
+    QCOMPARE(listed(), QStringList{"c.jpg"});
+    DialogDriver driver;
+    ImageSysProbe::folderAction(page, "Card", 2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(driver.seen.size(), 0);
+    QVERIFY(!QFileInfo(pictures + "/Card").isSymLink());
+    QVERIFY(!pcButton("Card"));
+    QCOMPARE(files(card), QStringList{"c.jpg"});
+    QCOMPARE(files(card + "/sub"), QStringList{"d.jpg"});
+    QCOMPARE(QDir(pictures).entryList(QDir::Dirs | QDir::NoDotAndDotDot), (QStringList{"A", "B"}));
     QVERIFY(ImageSysProbe::currentPath(page).isEmpty());
     QCOMPARE(list()->count(), 0);
 }

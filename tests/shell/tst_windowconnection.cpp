@@ -2,6 +2,7 @@
 // main window hears of them: the tabs, the live page and the library follow.
 #include "apowermirror.h"
 #include "camerastorage.h"
+#include "dialogdriver.h"
 #include "fakecameras.h"
 #include "fakedeviceeventsource.h"
 #include "folderbutton.h"
@@ -15,11 +16,13 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QToolButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,6 +76,29 @@ public:
     std::shared_ptr<QStringList> folders;
     std::shared_ptr<int> asked;
 };
+
+bool writeJpegPicture(const QString &path, qint64 captureTime)
+{
+    PictureFolder::Picture picture;
+    picture.model = "IrvoQuen";
+    picture.captureTime = captureTime;
+    const QByteArray head = PictureFolder::encodeJpeg(PictureFolder::thermalHead(32, 24));
+    return writeFile(path, PictureFolder::jpegPicture(picture, head));
+}
+
+// Everything below folder, folders with a trailing "/", sorted.
+QStringList contents(const QString &folder)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        found << QDir(folder).relativeFilePath(it.filePath()) + (it.fileInfo().isDir() ? "/" : "");
+    }
+    found.sort();
+    return found;
+}
 
 QStringList itemNames(QListWidget *list)
 {
@@ -185,6 +211,8 @@ private slots:
     void strangerStickLeavesVideoRunning();
     void cameraVolumeGoesWhileListed_data();
     void cameraVolumeGoesWhileListed();
+    void cameraWaitsForFileDialog_data();
+    void cameraWaitsForFileDialog();
 };
 
 void TestWindowConnection::init()
@@ -333,6 +361,97 @@ void TestWindowConnection::cameraVolumeGoesWhileListed()
     QTRY_VERIFY(harness.libraryIdle());
     QCOMPARE(harness.pictures()->count(), 0);
     QVERIFY(harness.tree()->isEmpty());
+}
+
+void TestWindowConnection::cameraWaitsForFileDialog_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("pictures"); // the picture folder afterwards
+
+    // Pastes of A's two pictures into B, which holds an IMG_1.jpg of its own.
+    QTest::newRow("copy, name clash") << "copy" << "新建"
+                                      << QStringList{"A/", "A/IMG_1.jpg", "A/IMG_2.jpg", "B/", "B/IMG_1.jpg",
+                                                     "B/IMG_1_N1.jpg", "B/IMG_2.jpg"};
+    QTest::newRow("cut, name clash") << "cut" << "新建"
+                                     << QStringList{"A/", "B/", "B/IMG_1.jpg", "B/IMG_1_N1.jpg", "B/IMG_2.jpg"};
+    QTest::newRow("rename picture") << "rename" << "renamed"
+                                    << QStringList{"A/", "A/IMG_2.jpg", "A/renamed.jpg", "B/", "B/IMG_1.jpg"};
+    QTest::newRow("new folder") << "new folder" << "C"
+                                << QStringList{"A/", "A/IMG_1.jpg", "A/IMG_2.jpg", "B/", "B/IMG_1.jpg", "C/"};
+    QTest::newRow("rename folder shown") << "rename folder" << "D"
+                                         << QStringList{"B/", "B/IMG_1.jpg", "D/", "D/IMG_1.jpg", "D/IMG_2.jpg"};
+}
+
+void TestWindowConnection::cameraWaitsForFileDialog()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, pictures);
+
+    const QString folder = TestEnvironment::documentsFolder() + "/Calorix/Users Files";
+    QVERIFY(writeJpegPicture(folder + "/A/IMG_1.jpg", 2000));
+    QVERIFY(writeJpegPicture(folder + "/A/IMG_2.jpg", 1000));
+    QVERIFY(writeJpegPicture(folder + "/B/IMG_1.jpg", 3000));
+    QTemporaryDir disk;
+    QVERIFY(writeVamoDisk(disk.path()));
+    const QStringList onDisk = contents(disk.path());
+    Harness harness;
+    QVERIFY(QTest::qWaitForWindowExposed(harness.window.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(harness.startScanDone(), 10000);
+    ImageSys *library = harness.library;
+    const auto click = [library](const char *tool) {
+        QTest::mouseClick(library->findChild<QToolButton *>(QLatin1String(tool)), Qt::LeftButton);
+    };
+    const auto showFolder = [library](const char *name) {
+        QTest::mouseClick(library->findChild<FolderButton *>(QStringLiteral("DataBaSe") + name), Qt::LeftButton);
+    };
+    const auto folderAction = [library](qint8 action) {
+        QVERIFY(QMetaObject::invokeMethod(library, "on_FolderPC", Q_ARG(QString, QStringLiteral("DataBaSeA")),
+                                          Q_ARG(qint8, action)));
+    };
+
+    // The camera's volume arrives while the dialog waits for the user.
+    DialogDriver driver;
+    bool scannedWhileOpen = true;
+    driver.whileOpen = [&] {
+        harness.plug(QStringLiteral("File-Stor Gadget"), QStringLiteral("sdb"), disk.path());
+        QCOMPARE(harness.signalled->count(), 1);
+        // The main window's routing of the event, now rather than later.
+        QCoreApplication::sendPostedEvents(harness.window.get(), QEvent::MetaCall);
+        scannedWhileOpen = *harness.scans != 1 || !harness.tree()->isEmpty();
+    };
+    driver.expect(answer);
+    if (operation == "copy" || operation == "cut") {
+        showFolder("A");
+        click("toolButton_all");
+        click(operation == "copy" ? "toolButton_copy" : "toolButton_cut");
+        showFolder("B");
+        click("toolButton_paste");
+    } else if (operation == "rename") {
+        showFolder("A");
+        QListWidget *list = harness.pictures();
+        const QList<QListWidgetItem *> items = list->findItems("IMG_1.jpg", Qt::MatchExactly);
+        QCOMPARE(items.size(), 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
+        click("toolButton_rename");
+    } else if (operation == "new folder") {
+        folderAction(0);
+    } else {
+        showFolder("A");
+        folderAction(3);
+    }
+    QCOMPARE(contents(disk.path()), onDisk);
+    QCOMPARE(contents(folder), pictures);
+    QVERIFY(!scannedWhileOpen);
+    QCOMPARE(driver.seen.size(), 1);
+
+    // Once the operation is over, the camera is scanned, once, and listed.
+    QTRY_COMPARE_WITH_TIMEOUT(harness.tree()->groupItems().size(), 1, 10000);
+    QTRY_COMPARE(itemNames(harness.pictures()), QStringList({"a.bmp", "b.bmp"}));
+    QTRY_VERIFY(harness.libraryIdle());
+    QCOMPARE(*harness.scans, 2);
+    QCOMPARE(harness.shownPage(), 0);
 }
 
 QTEST_MAIN(TestWindowConnection)

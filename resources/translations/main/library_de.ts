@@ -190,6 +190,18 @@
 %1</translation>
     </message>
     <message>
+        <source>以下文件已复制，但原文件未能删除：
+%1</source>
+        <translation>Diese Dateien wurden kopiert, aber die Originale konnten nicht entfernt werden:
+%1</translation>
+    </message>
+    <message>
+        <source>目标文件夹已不存在或不能粘贴，未粘贴任何文件：
+%1</source>
+        <translation>Der Zielordner ist nicht mehr vorhanden oder nimmt kein Einfügen mehr an; es wurde nichts eingefügt:
+%1</translation>
+    </message>
+    <message>
         <source>以下文件未能删除：
 %1</source>
         <translation>Diese Dateien konnten nicht gelöscht werden:

@@ -190,6 +190,18 @@
 %1</translation>
     </message>
     <message>
+        <source>以下文件已复制，但原文件未能删除：
+%1</source>
+        <translation>These files were copied, but their originals could not be removed:
+%1</translation>
+    </message>
+    <message>
+        <source>目标文件夹已不存在或不能粘贴，未粘贴任何文件：
+%1</source>
+        <translation>The destination folder is gone or can no longer be pasted into; nothing was pasted:
+%1</translation>
+    </message>
+    <message>
         <source>以下文件未能删除：
 %1</source>
         <translation>These files could not be deleted:

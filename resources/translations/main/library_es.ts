@@ -190,6 +190,18 @@
 %1</translation>
     </message>
     <message>
+        <source>以下文件已复制，但原文件未能删除：
+%1</source>
+        <translation>Estos archivos se han copiado, pero no se pudieron eliminar los originales:
+%1</translation>
+    </message>
+    <message>
+        <source>目标文件夹已不存在或不能粘贴，未粘贴任何文件：
+%1</source>
+        <translation>La carpeta de destino ya no existe o ya no admite pegar; no se ha pegado nada:
+%1</translation>
+    </message>
+    <message>
         <source>以下文件未能删除：
 %1</source>
         <translation>No se pudieron eliminar estos archivos:

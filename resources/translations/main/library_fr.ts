@@ -190,6 +190,18 @@
 %1</translation>
     </message>
     <message>
+        <source>以下文件已复制，但原文件未能删除：
+%1</source>
+        <translation>Ces fichiers ont été copiés, mais leurs originaux n'ont pas pu être supprimés :
+%1</translation>
+    </message>
+    <message>
+        <source>目标文件夹已不存在或不能粘贴，未粘贴任何文件：
+%1</source>
+        <translation>Le dossier de destination n'existe plus ou ne permet plus de coller ; rien n'a été collé :
+%1</translation>
+    </message>
+    <message>
         <source>以下文件未能删除：
 %1</source>
         <translation>Ces fichiers n'ont pas pu être supprimés :

@@ -190,6 +190,18 @@
 %1</translation>
     </message>
     <message>
+        <source>以下文件已复制，但原文件未能删除：
+%1</source>
+        <translation>Эти файлы скопированы, но исходные файлы удалить не удалось:
+%1</translation>
+    </message>
+    <message>
+        <source>目标文件夹已不存在或不能粘贴，未粘贴任何文件：
+%1</source>
+        <translation>Папка назначения больше не существует или в неё нельзя вставить; ничего не вставлено:
+%1</translation>
+    </message>
+    <message>
         <source>以下文件未能删除：
 %1</source>
         <translation>Эти файлы не удалось удалить:
