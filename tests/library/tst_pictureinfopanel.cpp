@@ -51,6 +51,7 @@ private slots:
     void greyPreviewStretchesCounts_data();
     void greyPreviewStretchesCounts();
     void uniformFrameIsMidGrey();
+    void vamoBmpPicture_data();
     void vamoBmpPicture();
     void captureTimeZero_data();
     void captureTimeZero();
@@ -199,9 +200,20 @@ void TestPictureInfoPanel::uniformFrameIsMidGrey()
     QCOMPARE(info.note, QStringLiteral("Pump bearing, north side"));
 }
 
+void TestPictureInfoPanel::vamoBmpPicture_data()
+{
+    QTest::addColumn<QByteArray>("cameraBlock");
+    QTest::newRow("N = 0") << QByteArray();
+    // Behind the trailer: every block moves by N from the end of the file.
+    QTest::newRow("camera block of 256 bytes") << QByteArray::fromHex("000000fc") + QByteArray(252, 'v');
+    QTest::newRow("voice note of 3,000 bytes") << PictureFixture::voiceNoteBlock(3000);
+}
+
 void TestPictureInfoPanel::vamoBmpPicture()
 {
+    QFETCH(QByteArray, cameraBlock);
     VamoPictureFixture fixture;
+    fixture.cameraBlock = cameraBlock;
     const PictureInfo info = readBytes(dir, "motor.bmp", fixture.build(), "IrvoVamo");
     QVERIFY(info.exists);
     // The camera's own thermal picture from the pixel words: low, middle and
@@ -347,7 +359,6 @@ void TestPictureInfoPanel::damagedFiles_data()
     bytes = whole;
     bytes.replace(int(b.photo) + 4, 64, QByteArray(64, '\0'));
     QTest::newRow("jpeg photo not decodable") << "a.jpg" << bytes << true << false << false;
-
     VamoPictureFixture vamo;
     const QByteArray bmp = vamo.build();
     QTest::newRow("bmp empty") << "a.bmp" << QByteArray() << false << false << false;
@@ -355,6 +366,12 @@ void TestPictureInfoPanel::damagedFiles_data()
     QTest::newRow("bmp 1 MB") << "a.bmp" << bmp.left(1000000) << false << false << false;
     QTest::newRow("bmp without its main picture") << "a.bmp" << bmp.right(int(VamoPictureFixture::TrailerBytes))
                                                   << true << true << true;
+    // N as the codec refuses it: the trailer cannot be found.
+    bytes = bmp;
+    setWord(&bytes, bytes.size() - 4, quint32(bytes.size() - VamoPictureFixture::TrailerBytes + 1));
+    QTest::newRow("bmp N past the start") << "a.bmp" << bytes << false << false << false;
+    setWord(&bytes, bytes.size() - 4, 0xfffffff0);
+    QTest::newRow("bmp N negative") << "a.bmp" << bytes << false << false << false;
 }
 
 void TestPictureInfoPanel::damagedFiles()

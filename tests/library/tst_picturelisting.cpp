@@ -1,6 +1,8 @@
 #include "cf.h"
+#include "picturefixture.h"
 #include "picturefolder.h"
 #include "picturelisting.h"
+#include "vamopicturefixture.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -62,6 +64,8 @@ private slots:
     void qrMatchIsExact();
     void onlyPictureFilesWithAKind();
     void tickedOncePerFile();
+    void vamoPictureWithCameraBlock_data();
+    void vamoPictureWithCameraBlock();
 };
 
 void TestPictureListing::newestCaptureFirstEqualTimesByModification()
@@ -163,6 +167,38 @@ void TestPictureListing::tickedOncePerFile()
     // Written one minute apart, pic_00000 the newest.
     QCOMPARE(list.first().file.fileName(), QStringLiteral("pic_00000.jpg"));
     QCOMPARE(list.last().file.fileName(), QStringLiteral("pic_00019.jpg"));
+}
+
+void TestPictureListing::vamoPictureWithCameraBlock_data()
+{
+    QTest::addColumn<QByteArray>("cameraBlock");
+    QTest::newRow("N = 0") << QByteArray();
+    QTest::newRow("N = 4") << QByteArray("\0\0\0\0", 4);
+    QTest::newRow("voice note of 3,000 bytes") << PictureFixture::voiceNoteBlock(3000);
+}
+
+// The 384 × 288 camera's picture is listed with its model and capture time
+// whatever the camera block behind its trailer.
+void TestPictureListing::vamoPictureWithCameraBlock()
+{
+    QFETCH(QByteArray, cameraBlock);
+    QTemporaryDir dir;
+    // 2023-11-14 22:13:20 UTC, between the two JPEG pictures.
+    writeAll(dir.path(), {
+        {"newer.jpg", "IrvoQuen", Q_INT64_C(1700000001000), "", 0},
+        {"older.jpg", "IrvoQuen", Q_INT64_C(1699999999000), "", 0},
+    });
+    VamoPictureFixture camera;
+    camera.cameraBlock = cameraBlock;
+    QVERIFY(camera.writeTo(dir.filePath("motor.bmp")));
+
+    const auto list = PictureListing::listPictures(dir.path(), PictureListing::allDevTypes,
+                                                   CF::getIrvoDeviceInfo(), nullptr);
+    QCOMPARE(names(list), (QStringList{"newer.jpg", "motor.bmp", "older.jpg"}));
+    QCOMPARE(list.at(1).model, QStringLiteral("IrvoVamo"));
+    const QString qr = QStringLiteral("QR-LINE-4/MOTOR-9");
+    QCOMPARE(names(PictureListing::listPictures(dir.path(), "IrvoVamo", CF::getIrvoDeviceInfo(), &qr)),
+             QStringList{"motor.bmp"});
 }
 
 QTEST_GUILESS_MAIN(TestPictureListing)

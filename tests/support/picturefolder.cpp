@@ -1,6 +1,7 @@
 #include "picturefolder.h"
 
 #include "picturefixture.h"
+#include "vamopicturefixture.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -94,8 +95,10 @@ QByteArray bmpPicture(const Picture &picture, const QImage &head)
     buffer.open(QIODevice::WriteOnly);
     head.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
     QByteArray out = buffer.data();
-    // The edit block at the end of the trailer, 2,494 bytes; only the fields
-    // the list reads are filled.
+    // A trailer of full length, so that the codec finds it, all zeros but for
+    // the fields the list reads in the edit block at its end (2,494 bytes
+    // with N).
+    out.append(int(VamoPictureFixture::TrailerBytes) - 2494, '\0');
     QByteArray block(2494, '\0');
     putField(&block, 432, picture.qrText, 1970);
     putField(&block, 2422, picture.model, 10);
