@@ -1,11 +1,14 @@
 #include "pictureinfopanel.h"
 
+#include "decodelimit.h"
 #include "picturetail.h"
 #include "vamopicturelayout.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QtEndian>
 
 #include <algorithm>
@@ -92,8 +95,13 @@ void readJpeg(QFile &file, const IrvoDeviceInfo &model, PictureInfo *info)
         QByteArray bytes;
         if (!readAt(file, photoPos + 4, qint64(stored), &bytes))
             return;
-        QImage photo;
-        if (!photo.loadFromData(bytes, "JPG"))
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "JPG");
+        if (!DecodeLimit::allows(reader.size()))
+            return;
+        const QImage photo = reader.read();
+        if (photo.isNull())
             return;
         info->photo = photo;
     }

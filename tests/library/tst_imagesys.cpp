@@ -116,6 +116,7 @@ private slots:
     void requestsDuringAListing_data();
     void requestsDuringAListing();
     void retranslation();
+    void hugeHeaderListedWithNoPictureMark();
 
 private:
     ImageSys *makePage();
@@ -609,6 +610,23 @@ void TestImageSys::retranslation()
     QCOMPARE(menuTexts(page, "on_DataBaseArea_customContextMenuRequested"), (QStringList{"新建", "刷新"}));
     QCoreApplication::removeTranslator(&translator);
     QTRY_COMPARE(tool("toolButton_open")->text(), QStringLiteral("打开"));
+}
+
+void TestImageSys::hugeHeaderListedWithNoPictureMark()
+{
+    PictureFolder::Picture p;
+    p.model = "IrvoQuen";
+    p.captureTime = 2000;
+    QVERIFY(PictureFolder::writeFile(pictures + "/a/huge.jpg",
+                                     PictureFolder::jpegPicture(p, PictureFolder::claimingSize(head, QSize(65500, 65500)))));
+    writePicture(pictures + "/a/sound.jpg", "IrvoQuen", 1000);
+    QVERIFY(makePage());
+    QTest::mouseClick(pcButton("a"), Qt::LeftButton);
+    QCOMPARE(itemNames(list()), (QStringList{"huge.jpg", "sound.jpg"}));
+    const QImage noPicture = QPixmap(":/images/im_tpqs.png").toImage();
+    const auto iconImage = [&](int row) { return list()->item(row)->icon().pixmap(noPicture.size()).toImage(); };
+    QCOMPARE(iconImage(0), noPicture);
+    QVERIFY(iconImage(1) != noPicture);
 }
 
 QTEST_MAIN(TestImageSys)

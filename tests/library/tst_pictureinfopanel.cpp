@@ -1,5 +1,6 @@
 #include "cf.h"
 #include "picturefixture.h"
+#include "picturefolder.h"
 #include "pictureinfopanel.h"
 #include "vamopicturefixture.h"
 
@@ -359,6 +360,16 @@ void TestPictureInfoPanel::damagedFiles_data()
     bytes = whole;
     bytes.replace(int(b.photo) + 4, 64, QByteArray(64, '\0'));
     QTest::newRow("jpeg photo not decodable") << "a.jpg" << bytes << true << false << false;
+    // Headers that claim more than any camera writes are not decoded: the
+    // photo ends the reading as one that does not decode; the picture that
+    // viewers show is never read here.
+    PictureFixture claiming;
+    claiming.photo = PictureFolder::claimingSize(jpeg.photo, QSize(8000, 8000));
+    QTest::newRow("jpeg photo claims 8000 × 8000") << "a.jpg" << claiming.build() << true << false << false;
+    claiming = PictureFixture();
+    claiming.head = PictureFolder::claimingSize(jpeg.head, QSize(65500, 65500));
+    QTest::newRow("jpeg head claims 65500 × 65500") << "a.jpg" << claiming.build() << true << true << true;
+
     VamoPictureFixture vamo;
     const QByteArray bmp = vamo.build();
     QTest::newRow("bmp empty") << "a.bmp" << QByteArray() << false << false << false;
