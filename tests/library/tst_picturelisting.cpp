@@ -10,6 +10,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QByteArray head = PictureFolder::encodeJpeg(PictureFolder::thermalHead(16, 12));
@@ -66,6 +70,7 @@ private slots:
     void tickedOncePerFile();
     void vamoPictureWithCameraBlock_data();
     void vamoPictureWithCameraBlock();
+    void unreadableNamesCounted();
 };
 
 void TestPictureListing::newestCaptureFirstEqualTimesByModification()
@@ -199,6 +204,39 @@ void TestPictureListing::vamoPictureWithCameraBlock()
     const QString qr = QStringLiteral("QR-LINE-4/MOTOR-9");
     QCOMPARE(names(PictureListing::listPictures(dir.path(), "IrvoVamo", CF::getIrvoDeviceInfo(), &qr)),
              QStringList{"motor.bmp"});
+}
+
+void TestPictureListing::unreadableNamesCounted()
+{
+    QTemporaryDir dir;
+    writeAll(dir.path(), {{"readable.jpg", "IrvoQuen", 1000, "", 0}, {"泵站.jpg", "IrvoQuen", 2000, "", 0}});
+    const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    const auto createRaw = [&](const QByteArray &name) {
+        const int fd = ::open(QByteArray(folder + name).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0)
+            return false;
+        PictureFolder::Picture p;
+        p.model = "IrvoQuen";
+        const QByteArray bytes = PictureFolder::jpegPicture(p, head);
+        const bool written = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+        return ::close(fd) == 0 && written;
+    };
+    // Bytes that are no UTF-8: a stray continuation byte, Latin-1, a cut
+    // sequence.
+    QVERIFY(createRaw("bad\xff.jpg"));
+    QVERIFY(createRaw("\xe9t\xe9.BMP"));
+    QVERIFY(createRaw("cut\xe6\xb3.jpg"));
+    // Not counted: not a picture name, hidden, a folder.
+    QVERIFY(createRaw("notes\xff.txt"));
+    QVERIFY(createRaw(".hidden\xff.jpg"));
+    QCOMPARE(::mkdir(QByteArray(folder + "folder\xff.jpg").constData(), 0755), 0);
+
+    QCOMPARE(PictureListing::unreadableNames(dir.path()), 3);
+    // The listing itself goes on without them.
+    QCOMPARE(names(PictureListing::listPictures(dir.path(), PictureListing::allDevTypes, CF::getIrvoDeviceInfo(),
+                                                nullptr)),
+             (QStringList{"泵站.jpg", "readable.jpg"}));
+    QCOMPARE(PictureListing::unreadableNames(dir.path() + "/missing"), 0);
 }
 
 QTEST_GUILESS_MAIN(TestPictureListing)
