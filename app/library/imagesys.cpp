@@ -168,6 +168,8 @@ void ImageSys::on_listWidget_itemSelectionChanged()
 void ImageSys::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        showUnreadableNames(unreadableCount);
+    }
 }

@@ -109,6 +109,9 @@ private:
     void applyToolStyle(QToolButton *button, bool usable);
     void setSelectionToolsUsable(bool usable);
     void clearInfoPanel();
+    // The notice under the list: how many picture files of the folder listed
+    // could not be read by name (hidden when none).
+    void showUnreadableNames(int count);
     void openItem(QListWidgetItem *item);
     void addPictureItem(int position);
     void uncheckPcButtons();
@@ -171,6 +174,7 @@ private:
     // Listing.
     QList<PictureEntry> pictureList;
     int loadedCount = 0;
+    int unreadableCount = 0;
     QString currentName;
     // The picture whose information the panel shows; empty when it is cleared.
     QString shownPath;

@@ -110,6 +110,14 @@ void ImageSys::clearInfoPanel()
     shownPath.clear();
 }
 
+void ImageSys::showUnreadableNames(int count)
+{
+    unreadableCount = count;
+    ui->listNotice->setText(count > 0 ? tr("此文件夹中有 %n 个图片文件因文件名无法识别而未列出", nullptr, count)
+                                      : QString());
+    ui->listNotice->setVisible(count > 0);
+}
+
 void ImageSys::loadImageList(const QString &path, qint8 index, const QString &deviceType)
 {
     if (path.isEmpty())
@@ -126,6 +134,7 @@ void ImageSys::loadImageList(const QString &path, qint8 index, const QString &de
     pictureList.clear();
     loadedCount = 0;
     clearInfoPanel();
+    showUnreadableNames(0);
 
     QString matchValue;
     bool listAny = index <= 5;
@@ -151,6 +160,7 @@ void ImageSys::loadImageList(const QString &path, qint8 index, const QString &de
             addPictureItem(position);
         }
         loadedCount = first;
+        showUnreadableNames(PictureListing::unreadableNames(path));
         if (!pictureList.isEmpty() && box)
             box->sleep(50);
     }

@@ -73,6 +73,7 @@ void ImageSys::on_pcUpData_clicked()
     // otherwise continue a listing that is no longer on screen.
     pictureList.clear();
     loadedCount = 0;
+    showUnreadableNames(0);
     clearInfoPanel();
     currentPath.clear();
     loadPcFolders(*CF::GRTE_folderPath() + QLatin1Char('/'));

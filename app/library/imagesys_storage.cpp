@@ -67,6 +67,7 @@ void ImageSys::on_usbUpData_clicked()
     ui->listWidget->clear();
     pictureList.clear();
     loadedCount = 0;
+    showUnreadableNames(0);
     currentName = QStringLiteral(" ");
 
     const QString workFolder = QFileInfo(CF::settingsFilePath()).path();

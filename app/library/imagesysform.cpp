@@ -192,6 +192,17 @@ void Ui_ImageSys::setupUi(QWidget *ImageSys)
     listWidget->setSelectionMode(QAbstractItemView::ExtendedSelection);
     listWidget->setTextElideMode(Qt::ElideNone);
     listWidget->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Under the list: what the listing could not show.
+    listNotice = new QLabel(horizontalWidget_2);
+    listNotice->setObjectName(QStringLiteral("listNotice"));
+    listNotice->setWordWrap(true);
+    listNotice->setContentsMargins(8, 4, 8, 6);
+    listNotice->setStyleSheet(QStringLiteral("color: rgb(176, 40, 40); font-size: 10pt;"));
+    listNotice->hide();
+    auto *listColumn = new QVBoxLayout;
+    listColumn->setSpacing(0);
+    listColumn->addWidget(listWidget, 1);
+    listColumn->addWidget(listNotice);
 
     verticalWidget_6 = new QWidget(horizontalWidget_2);
     verticalWidget_6->setObjectName(QStringLiteral("verticalWidget_6"));
@@ -215,7 +226,7 @@ void Ui_ImageSys::setupUi(QWidget *ImageSys)
     infoRow(verticalWidget_6, panel, messMedackN, "messMedackN", messMedackV, "messMedackV", 2, 3, 36, false);
     panel->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
-    listAndPanel->addWidget(listWidget, 5);
+    listAndPanel->addLayout(listColumn, 5);
     listAndPanel->addWidget(verticalWidget_6, 1);
 
     horizontalLayout_5->addLayout(leftColumn, 1);

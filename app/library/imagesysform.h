@@ -40,6 +40,7 @@ public:
     QWidget *DataBase;
     QVBoxLayout *verticalLayout_15;
     QListWidget *listWidget;
+    QLabel *listNotice;
     QWidget *verticalWidget_6;
     QLabel *tImage;
     QLabel *rImage;

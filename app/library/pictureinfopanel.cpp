@@ -1,10 +1,14 @@
 #include "pictureinfopanel.h"
 
+#include "decodelimit.h"
 #include "picturetail.h"
+#include "vamopicturelayout.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QtEndian>
 
 #include <algorithm>
@@ -23,18 +27,16 @@ constexpr qint64 jpegNoteLength = 2000;
 constexpr qint64 jpegResolutionDistance = 10;
 constexpr qint64 jpegResolutionLength = 10;
 
-// BMP trailer of the 384 × 288 camera, counted back from the end of the file.
-constexpr qint64 bmpPhotoBase = 1564492;   // plus 4 × display pixels: skips the photo BMP's header
-constexpr qint64 bmpRecordsFromEnd = 1564542;
-constexpr qint64 bmpNoteGap = 12288;       // from the end of the records read to the note
-constexpr qint64 bmpNoteLength = 2000;
-constexpr qint64 bmpQrFromEnd = 2062;
-constexpr qint64 bmpQrLength = 1970;
-constexpr qint64 bmpTimeFromEnd = 52;
-constexpr qint64 bmpResolutionFromEnd = 14;
-constexpr int bmpThermalWidth = 384;
-constexpr int bmpThermalHeight = 288;
-constexpr qint64 bmpThermalBytes = qint64(bmpThermalWidth) * bmpThermalHeight * 3;
+// BMP trailer of the 384 × 288 camera, located and laid out as the picture
+// codec does; the sizes read for the photo and the records are the model's.
+using Vamo = VamoPictureLayout;
+// The photo's pixel rows, past its BMP headers.
+constexpr qint64 bmpPhotoRows = Vamo::Photo + Vamo::PhotoBmpBytes - 3 * Vamo::PhotoWidth * Vamo::PhotoHeight;
+// From the end of the sensor's records to the note.
+constexpr qint64 bmpNoteGap = Vamo::Note - Vamo::Records - qint64(Vamo::RecordBytes) * Vamo::Pixels;
+constexpr int bmpThermalWidth = Vamo::Width;
+constexpr int bmpThermalHeight = Vamo::Height;
+constexpr qint64 bmpThermalBytes = Vamo::WordStreamBytes;
 
 // Exactly length bytes at pos, or false when any of them lies outside the file.
 bool readAt(QFile &file, qint64 pos, qint64 length, QByteArray *out)
@@ -93,8 +95,13 @@ void readJpeg(QFile &file, const IrvoDeviceInfo &model, PictureInfo *info)
         QByteArray bytes;
         if (!readAt(file, photoPos + 4, qint64(stored), &bytes))
             return;
-        QImage photo;
-        if (!photo.loadFromData(bytes, "JPG"))
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "JPG");
+        if (!DecodeLimit::allows(reader.size()))
+            return;
+        const QImage photo = reader.read();
+        if (photo.isNull())
             return;
         info->photo = photo;
     }
@@ -132,19 +139,26 @@ QImage bmpRowsToImage(const QByteArray &rows, int width, int height)
 
 void readBmp(QFile &file, const IrvoDeviceInfo &model, PictureInfo *info)
 {
-    const qint64 size = file.size();
     const qint64 pixels = sensorPixels(model);
     QByteArray bytes;
 
+    if (!readAt(file, file.size() - Vamo::WordBytes, Vamo::WordBytes, &bytes))
+        return;
+    const qint64 trailer = Vamo::trailerStart(file.size(), qFromBigEndian<qint32>(bytes.constData()));
+    if (trailer < 0)
+        return;
+    const qint64 fields = trailer + Vamo::EditBlock;
+
     if (model.displayWidth > 0 && model.displayHeight > 0) {
         const qint64 displayPixels = qint64(model.displayWidth) * model.displayHeight;
-        if (!readAt(file, size - (4 * displayPixels + bmpPhotoBase), 3 * displayPixels, &bytes))
+        if (!readAt(file, trailer + bmpPhotoRows, 3 * displayPixels, &bytes))
             return;
         info->photo = bmpRowsToImage(bytes, model.displayWidth, model.displayHeight);
     }
 
     if (pixels > 0) {
-        if (!readAt(file, size - bmpRecordsFromEnd, 8 * pixels, &bytes))
+        const qint64 records = trailer + Vamo::Records;
+        if (!readAt(file, records, 8 * pixels, &bytes))
             return;
         // The second halves of the records form the camera's pixel-word stream;
         // a sensor too small to fill the 384 × 288 picture gets none.
@@ -159,27 +173,27 @@ void readBmp(QFile &file, const IrvoDeviceInfo &model, PictureInfo *info)
             }
             info->thermal = thermal;
         }
-        if (!readAt(file, size - bmpRecordsFromEnd + 8 * pixels + bmpNoteGap, bmpNoteLength, &bytes))
+        if (!readAt(file, records + 8 * pixels + bmpNoteGap, Vamo::NoteBytes, &bytes))
             return;
-        info->note = textUpToNul(bytes, 0, int(bmpNoteLength));
+        info->note = textUpToNul(bytes, 0, Vamo::NoteBytes);
         info->hasNote = true;
     }
 
-    if (!readAt(file, size - bmpQrFromEnd, bmpQrLength, &bytes))
+    if (!readAt(file, fields + Vamo::QrText, Vamo::QrBytes, &bytes))
         return;
-    info->qrText = textUpToNul(bytes, 0, int(bmpQrLength));
+    info->qrText = textUpToNul(bytes, 0, Vamo::QrBytes);
     info->hasQrText = true;
 
-    if (!readAt(file, size - bmpTimeFromEnd, 8, &bytes))
+    if (!readAt(file, fields + Vamo::CaptureTime, 8, &bytes))
         return;
     const qint64 seconds = qFromLittleEndian<qint64>(bytes.constData());
     // Seconds this large cannot be a time and would overflow in milliseconds.
     if (seconds <= std::numeric_limits<qint64>::max() / 1000 && seconds >= std::numeric_limits<qint64>::min() / 1000)
         info->captureTime = timeText(QDateTime::fromMSecsSinceEpoch(seconds * 1000, Qt::UTC));
 
-    if (!readAt(file, size - bmpResolutionFromEnd, bmpResolutionFromEnd, &bytes))
+    if (!readAt(file, fields + Vamo::Resolution, Vamo::TextBytes, &bytes))
         return;
-    info->resolution = textUpToNul(bytes, 0, int(bmpResolutionFromEnd));
+    info->resolution = textUpToNul(bytes, 0, Vamo::TextBytes);
 }
 
 } // namespace

@@ -11,7 +11,9 @@ class QDateTime;
 // What the library page's information panel shows for one picture, read from
 // the file without widgets. JPEG pictures are read by the reference layout
 // (positions counted back from the camera-block length at the end), any other
-// name by the 384 × 288 camera's BMP trailer at fixed distances from the end.
+// name by the 384 × 288 camera's BMP trailer, located as its codec locates it
+// (VamoPictureLayout: behind it a camera block of N bytes and N). A JPEG
+// visible photo is decoded only within DecodeLimit.
 //
 // Every read is checked against the file first. A field that lies outside it
 // ends the reading: what was read before stays, the rest stays empty. A model

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #ifdef Q_OS_UNIX
+#include <dirent.h>
 #include <sys/stat.h>
 #endif
 
@@ -64,6 +65,36 @@ QFileInfoList candidateFiles(const QString &folder)
     for (const Keyed &k : qAsConst(keyed))
         files.append(found.at(k.index));
     return files;
+}
+
+int unreadableNames(const QString &folder)
+{
+    int count = 0;
+#ifdef Q_OS_UNIX
+    // QDir hands out names already decoded, so the raw names are read here.
+    const QByteArray path = QFile::encodeName(folder);
+    DIR *dir = ::opendir(path.constData());
+    if (!dir)
+        return 0;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name.startsWith('.'))
+            continue;
+        const QByteArray lower = name.toLower();
+        if (!lower.endsWith(".jpg") && !lower.endsWith(".bmp"))
+            continue;
+        if (QFile::encodeName(QFile::decodeName(name)) == name)
+            continue;
+        struct stat info;
+        const QByteArray file = path + '/' + name;
+        if (::stat(file.constData(), &info) == 0 && S_ISREG(info.st_mode))
+            ++count;
+    }
+    ::closedir(dir);
+#else
+    Q_UNUSED(folder)
+#endif
+    return count;
 }
 
 bool modelAccepted(const QString &model, const QString &deviceType,

@@ -27,6 +27,12 @@ extern const QString allDevTypes;
 // time first, equal times by name ascending (case-sensitive).
 QFileInfoList candidateFiles(const QString &folder);
 
+// How many picture files of folder (names as candidateFiles takes them) have
+// a name that is not in the file-name encoding: Qt reads such a name with
+// replacement characters, and no path built from it reaches the file, so the
+// listing cannot open them. 0 where every name can be read.
+int unreadableNames(const QString &folder);
+
 // Whether a picture with this model text is listed under deviceType.
 bool modelAccepted(const QString &model, const QString &deviceType,
                    const QMap<QString, IrvoDeviceInfo> &modelTable);

@@ -1,5 +1,7 @@
 #include "picturetail.h"
 
+#include "vamopicturelayout.h"
+
 #include <QIODevice>
 #include <QtEndian>
 
@@ -10,6 +12,13 @@ namespace PictureTail {
 
 namespace {
 
+// The BMP picture's fields are read where the picture codec puts them.
+using Vamo = VamoPictureLayout;
+static_assert(Vamo::FieldsEnd - Vamo::EditBlock - Vamo::ModelText == modelDistance, "model text");
+static_assert(Vamo::FieldsEnd - Vamo::EditBlock - Vamo::CaptureTime == timeDistance, "capture time");
+static_assert(Vamo::FieldsEnd - Vamo::EditBlock - Vamo::QrText == qrDistance, "QR text");
+static_assert(Vamo::TextBytes == modelLength && Vamo::QrBytes == qrLength, "field lengths");
+
 // Reads exactly length bytes at pos into out; false when they are not all
 // inside the device.
 bool readAt(QIODevice *file, qint64 pos, char *out, qint64 length)
@@ -19,15 +28,23 @@ bool readAt(QIODevice *file, qint64 pos, char *out, qint64 length)
     return file->seek(pos) && file->read(out, length) == length;
 }
 
+// The file's last word, big-endian: the camera block's length N; false when
+// the file is shorter than a word.
+bool lastWord(QIODevice *file, qint32 *n)
+{
+    uchar word[4];
+    if (!readAt(file, file->size() - 4, reinterpret_cast<char *>(word), 4))
+        return false;
+    *n = qFromBigEndian<qint32>(word);
+    return true;
+}
+
 // The camera block's length N (mode 0), or −1 when the file has no room for
 // it or it does not fit between the start of the file and the length word.
 qint64 cameraBlockLength(QIODevice *file)
 {
-    uchar word[4];
-    if (!readAt(file, file->size() - 4, reinterpret_cast<char *>(word), 4))
-        return -1;
-    const qint32 n = qFromBigEndian<qint32>(word);
-    if (n < 0 || n > file->size() - 4)
+    qint32 n = 0;
+    if (!lastWord(file, &n) || n < 0 || n > file->size() - 4)
         return -1;
     return n;
 }
@@ -42,8 +59,14 @@ qint64 trailerEnd(QIODevice *file, qint8 mode)
         const qint64 n = cameraBlockLength(file);
         return n < 0 ? -1 : file->size() - n - 4;
     }
-    case Bmp:
-        return file->size() >= 4 ? file->size() - 4 : -1;
+    case Bmp: {
+        // As the picture codec finds it: a file it would refuse has no fields.
+        qint32 n = 0;
+        if (!lastWord(file, &n))
+            return -1;
+        const qint64 trailer = Vamo::trailerStart(file->size(), n);
+        return trailer < 0 ? -1 : trailer + Vamo::FieldsEnd;
+    }
     case Video:
         return file->size();
     default:
@@ -103,7 +126,8 @@ qint64 readShotTime(QIODevice *file, qint8 mode)
         return qFromBigEndian<qint64>(word);
     }
     if (mode == Bmp) {
-        if (!file || !readAt(file, file->size() - bmpTimeFromEnd, reinterpret_cast<char *>(word), 8))
+        const qint64 pos = tailOffset(file, timeDistance, mode);
+        if (pos < 0 || !readAt(file, pos, reinterpret_cast<char *>(word), 8))
             return 0;
         return secondsToMilliseconds(qFromLittleEndian<qint64>(word));
     }
@@ -145,7 +169,6 @@ ListFields readListFields(QIODevice *file, qint8 mode)
     if (mode == Jpeg) {
         fields.shotTime = qFromBigEndian<qint64>(block + qrDistance - timeDistance);
     } else if (mode == Bmp) {
-        // E = size − 4, so size − 52 is E − 48 here too.
         fields.shotTime = secondsToMilliseconds(qFromLittleEndian<qint64>(block + qrDistance - timeDistance));
     }
     return fields;

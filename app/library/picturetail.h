@@ -8,7 +8,9 @@ class QIODevice;
 // Reads the few fields the picture list needs from the end of a picture file,
 // without decoding the picture. Trailer modes: 0 JPEG picture (the last four
 // bytes hold the length N of a camera block before them), 1 video (no
-// trailer), 2 BMP picture (a fixed trailer ending with a zero word).
+// trailer), 2 BMP picture (the 384 × 288 camera's trailer, also followed by
+// a camera block of N bytes and N, located as the picture codec locates it:
+// a file too short for the trailer has no fields).
 //
 // Every position is checked against the file: a length word that points
 // outside it, or a field that would start before the file or run past its end,
@@ -27,7 +29,7 @@ Kind kindOfName(const QString &fileName);
 qint64 tailOffset(QIODevice *file, qint64 distance, qint8 mode);
 
 // Capture time in milliseconds since 1970-01-01 UTC: mode 0 big-endian
-// milliseconds at E − 48, mode 2 little-endian seconds at size − 52, mode 1
+// milliseconds at E − 48, mode 2 little-endian seconds at E − 48, mode 1
 // always 0.
 qint64 readShotTime(QIODevice *file, qint8 mode);
 // The 10-byte model text at E − 68, up to its first NUL.
@@ -51,7 +53,6 @@ ListFields readListFields(QIODevice *file, qint8 mode);
 constexpr qint64 modelDistance = 68;
 constexpr qint64 modelLength = 10;
 constexpr qint64 timeDistance = 48;
-constexpr qint64 bmpTimeFromEnd = 52;
 constexpr qint64 qrDistance = 2058;
 constexpr qint64 qrLength = 1970;
 

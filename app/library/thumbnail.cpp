@@ -1,5 +1,6 @@
 #include "thumbnail.h"
 
+#include "decodelimit.h"
 #include "matimage.h"
 #include "picturetail.h"
 
@@ -22,20 +23,22 @@ const QString qrMark = QStringLiteral(":images/Album/qrcode.png");
 const QString videoMark = QStringLiteral(":images/Album/video.png");
 
 // Decodes at the final size: the reader scales while decoding, which costs
-// about half of a full decode followed by a scale.
-QImage scaledPicture(const QString &path)
+// about half of a full decode followed by a scale. Only a picture whose
+// header gives a size is decoded, and only within the decode limit; beyond
+// it *tooLarge is set and nothing is decoded.
+QImage scaledPicture(const QString &path, bool *tooLarge)
 {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
-    if (size.isValid()) {
-        reader.setScaledSize(fittedSize(size));
-        return reader.read();
+    if (!size.isValid())
+        return QImage();
+    if (!DecodeLimit::allows(size)) {
+        *tooLarge = true;
+        return QImage();
     }
-    const QImage full = reader.read();
-    if (full.isNull())
-        return full;
-    return full.scaled(maxWidth, maxHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    reader.setScaledSize(fittedSize(size));
+    return reader.read();
 }
 
 QImage firstVideoFrame(const QString &path)
@@ -85,7 +88,10 @@ QSize fittedSize(const QSize &size)
 QPixmap create(const QString &path, qint8 flag)
 {
     const bool video = flag == 2;
-    QImage canvas = canvasFor(video ? firstVideoFrame(path) : scaledPicture(path));
+    bool tooLarge = false;
+    QImage canvas = canvasFor(video ? firstVideoFrame(path) : scaledPicture(path, &tooLarge));
+    if (tooLarge)
+        return QPixmap(placeholderPicture);
     if (video)
         drawMark(canvas, videoMark);
 

@@ -13,8 +13,9 @@ constexpr int maxWidth = 160;
 constexpr int maxHeight = 120;
 
 // flag 2: the file is a video; any other value: a picture. A file that cannot
-// be opened gives the placeholder picture; one that does not decode gives a
-// null pixmap.
+// be opened, and a picture whose header claims a size beyond DecodeLimit,
+// give the placeholder picture (the latter without any decoding); one that
+// does not decode gives a null pixmap.
 QPixmap create(const QString &path, qint8 flag);
 
 // The size of a picture of the given size fitted into 160 × 120, aspect kept.

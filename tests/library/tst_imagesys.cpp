@@ -23,6 +23,9 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 // Reaches into the page for what a test must arrange or observe and no
 // widget shows: the camera groups, the clipboard flag, the listing.
 class ImageSysProbe
@@ -116,6 +119,8 @@ private slots:
     void requestsDuringAListing_data();
     void requestsDuringAListing();
     void retranslation();
+    void hugeHeaderListedWithNoPictureMark();
+    void unreadableNamesNoticed();
 
 private:
     ImageSys *makePage();
@@ -609,6 +614,60 @@ void TestImageSys::retranslation()
     QCOMPARE(menuTexts(page, "on_DataBaseArea_customContextMenuRequested"), (QStringList{"新建", "刷新"}));
     QCoreApplication::removeTranslator(&translator);
     QTRY_COMPARE(tool("toolButton_open")->text(), QStringLiteral("打开"));
+}
+
+void TestImageSys::hugeHeaderListedWithNoPictureMark()
+{
+    PictureFolder::Picture p;
+    p.model = "IrvoQuen";
+    p.captureTime = 2000;
+    QVERIFY(PictureFolder::writeFile(pictures + "/a/huge.jpg",
+                                     PictureFolder::jpegPicture(p, PictureFolder::claimingSize(head, QSize(65500, 65500)))));
+    writePicture(pictures + "/a/sound.jpg", "IrvoQuen", 1000);
+    QVERIFY(makePage());
+    QTest::mouseClick(pcButton("a"), Qt::LeftButton);
+    QCOMPARE(itemNames(list()), (QStringList{"huge.jpg", "sound.jpg"}));
+    const QImage noPicture = QPixmap(":/images/im_tpqs.png").toImage();
+    const auto iconImage = [&](int row) { return list()->item(row)->icon().pixmap(noPicture.size()).toImage(); };
+    QCOMPARE(iconImage(0), noPicture);
+    QVERIFY(iconImage(1) != noPicture);
+}
+
+void TestImageSys::unreadableNamesNoticed()
+{
+    writePicture(pictures + "/a/readable.jpg", "IrvoQuen", 1000);
+    writePicture(pictures + "/b/other.jpg", "IrvoQuen", 1000);
+    const QByteArray folder = QFile::encodeName(pictures + "/a/");
+    const QByteArray bytes = PictureFolder::jpegPicture({"", "IrvoQuen", 2000, {}, 0}, head);
+    for (const QByteArray name : {QByteArray("bad\xff.jpg"), QByteArray("\xe9t\xe9.jpg")}) {
+        const int fd = ::open(QByteArray(folder + name).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+        QCOMPARE(::close(fd), 0);
+    }
+    QVERIFY(makePage());
+    auto *notice = page->findChild<QLabel *>("listNotice");
+    QVERIFY(notice);
+    QVERIFY(notice->isHidden());
+
+    QTest::mouseClick(pcButton("a"), Qt::LeftButton);
+    QCOMPARE(itemNames(list()), QStringList{"readable.jpg"});
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->text(), QStringLiteral("此文件夹中有 2 个图片文件因文件名无法识别而未列出"));
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(LIBRARY_TEST_QM_EN)));
+    QCoreApplication::installTranslator(&translator);
+    QTRY_COMPARE(notice->text(),
+                 QStringLiteral("2 picture files in this folder are not listed: their names cannot be read"));
+    QCoreApplication::removeTranslator(&translator);
+
+    // A folder without such files, and a refresh of the folders, hide it.
+    QTest::mouseClick(pcButton("b"), Qt::LeftButton);
+    QVERIFY(notice->isHidden());
+    QTest::mouseClick(pcButton("a"), Qt::LeftButton);
+    QVERIFY(notice->isVisible());
+    ImageSysProbe::refreshPcFolders(page);
+    QVERIFY(notice->isHidden());
 }
 
 QTEST_MAIN(TestImageSys)

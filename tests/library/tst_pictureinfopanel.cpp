@@ -1,5 +1,6 @@
 #include "cf.h"
 #include "picturefixture.h"
+#include "picturefolder.h"
 #include "pictureinfopanel.h"
 #include "vamopicturefixture.h"
 
@@ -51,6 +52,7 @@ private slots:
     void greyPreviewStretchesCounts_data();
     void greyPreviewStretchesCounts();
     void uniformFrameIsMidGrey();
+    void vamoBmpPicture_data();
     void vamoBmpPicture();
     void captureTimeZero_data();
     void captureTimeZero();
@@ -199,9 +201,20 @@ void TestPictureInfoPanel::uniformFrameIsMidGrey()
     QCOMPARE(info.note, QStringLiteral("Pump bearing, north side"));
 }
 
+void TestPictureInfoPanel::vamoBmpPicture_data()
+{
+    QTest::addColumn<QByteArray>("cameraBlock");
+    QTest::newRow("N = 0") << QByteArray();
+    // Behind the trailer: every block moves by N from the end of the file.
+    QTest::newRow("camera block of 256 bytes") << QByteArray::fromHex("000000fc") + QByteArray(252, 'v');
+    QTest::newRow("voice note of 3,000 bytes") << PictureFixture::voiceNoteBlock(3000);
+}
+
 void TestPictureInfoPanel::vamoBmpPicture()
 {
+    QFETCH(QByteArray, cameraBlock);
     VamoPictureFixture fixture;
+    fixture.cameraBlock = cameraBlock;
     const PictureInfo info = readBytes(dir, "motor.bmp", fixture.build(), "IrvoVamo");
     QVERIFY(info.exists);
     // The camera's own thermal picture from the pixel words: low, middle and
@@ -347,6 +360,15 @@ void TestPictureInfoPanel::damagedFiles_data()
     bytes = whole;
     bytes.replace(int(b.photo) + 4, 64, QByteArray(64, '\0'));
     QTest::newRow("jpeg photo not decodable") << "a.jpg" << bytes << true << false << false;
+    // Headers that claim more than any camera writes are not decoded: the
+    // photo ends the reading as one that does not decode; the picture that
+    // viewers show is never read here.
+    PictureFixture claiming;
+    claiming.photo = PictureFolder::claimingSize(jpeg.photo, QSize(8000, 8000));
+    QTest::newRow("jpeg photo claims 8000 × 8000") << "a.jpg" << claiming.build() << true << false << false;
+    claiming = PictureFixture();
+    claiming.head = PictureFolder::claimingSize(jpeg.head, QSize(65500, 65500));
+    QTest::newRow("jpeg head claims 65500 × 65500") << "a.jpg" << claiming.build() << true << true << true;
 
     VamoPictureFixture vamo;
     const QByteArray bmp = vamo.build();
@@ -355,6 +377,12 @@ void TestPictureInfoPanel::damagedFiles_data()
     QTest::newRow("bmp 1 MB") << "a.bmp" << bmp.left(1000000) << false << false << false;
     QTest::newRow("bmp without its main picture") << "a.bmp" << bmp.right(int(VamoPictureFixture::TrailerBytes))
                                                   << true << true << true;
+    // N as the codec refuses it: the trailer cannot be found.
+    bytes = bmp;
+    setWord(&bytes, bytes.size() - 4, quint32(bytes.size() - VamoPictureFixture::TrailerBytes + 1));
+    QTest::newRow("bmp N past the start") << "a.bmp" << bytes << false << false << false;
+    setWord(&bytes, bytes.size() - 4, 0xfffffff0);
+    QTest::newRow("bmp N negative") << "a.bmp" << bytes << false << false << false;
 }
 
 void TestPictureInfoPanel::damagedFiles()

@@ -1,12 +1,18 @@
 #include "cf.h"
+#include "picturefixture.h"
 #include "picturefolder.h"
 #include "picturelisting.h"
+#include "vamopicturefixture.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -62,6 +68,9 @@ private slots:
     void qrMatchIsExact();
     void onlyPictureFilesWithAKind();
     void tickedOncePerFile();
+    void vamoPictureWithCameraBlock_data();
+    void vamoPictureWithCameraBlock();
+    void unreadableNamesCounted();
 };
 
 void TestPictureListing::newestCaptureFirstEqualTimesByModification()
@@ -163,6 +172,71 @@ void TestPictureListing::tickedOncePerFile()
     // Written one minute apart, pic_00000 the newest.
     QCOMPARE(list.first().file.fileName(), QStringLiteral("pic_00000.jpg"));
     QCOMPARE(list.last().file.fileName(), QStringLiteral("pic_00019.jpg"));
+}
+
+void TestPictureListing::vamoPictureWithCameraBlock_data()
+{
+    QTest::addColumn<QByteArray>("cameraBlock");
+    QTest::newRow("N = 0") << QByteArray();
+    QTest::newRow("N = 4") << QByteArray("\0\0\0\0", 4);
+    QTest::newRow("voice note of 3,000 bytes") << PictureFixture::voiceNoteBlock(3000);
+}
+
+// The 384 × 288 camera's picture is listed with its model and capture time
+// whatever the camera block behind its trailer.
+void TestPictureListing::vamoPictureWithCameraBlock()
+{
+    QFETCH(QByteArray, cameraBlock);
+    QTemporaryDir dir;
+    // 2023-11-14 22:13:20 UTC, between the two JPEG pictures.
+    writeAll(dir.path(), {
+        {"newer.jpg", "IrvoQuen", Q_INT64_C(1700000001000), "", 0},
+        {"older.jpg", "IrvoQuen", Q_INT64_C(1699999999000), "", 0},
+    });
+    VamoPictureFixture camera;
+    camera.cameraBlock = cameraBlock;
+    QVERIFY(camera.writeTo(dir.filePath("motor.bmp")));
+
+    const auto list = PictureListing::listPictures(dir.path(), PictureListing::allDevTypes,
+                                                   CF::getIrvoDeviceInfo(), nullptr);
+    QCOMPARE(names(list), (QStringList{"newer.jpg", "motor.bmp", "older.jpg"}));
+    QCOMPARE(list.at(1).model, QStringLiteral("IrvoVamo"));
+    const QString qr = QStringLiteral("QR-LINE-4/MOTOR-9");
+    QCOMPARE(names(PictureListing::listPictures(dir.path(), "IrvoVamo", CF::getIrvoDeviceInfo(), &qr)),
+             QStringList{"motor.bmp"});
+}
+
+void TestPictureListing::unreadableNamesCounted()
+{
+    QTemporaryDir dir;
+    writeAll(dir.path(), {{"readable.jpg", "IrvoQuen", 1000, "", 0}, {"泵站.jpg", "IrvoQuen", 2000, "", 0}});
+    const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    const auto createRaw = [&](const QByteArray &name) {
+        const int fd = ::open(QByteArray(folder + name).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0)
+            return false;
+        PictureFolder::Picture p;
+        p.model = "IrvoQuen";
+        const QByteArray bytes = PictureFolder::jpegPicture(p, head);
+        const bool written = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+        return ::close(fd) == 0 && written;
+    };
+    // Bytes that are no UTF-8: a stray continuation byte, Latin-1, a cut
+    // sequence.
+    QVERIFY(createRaw("bad\xff.jpg"));
+    QVERIFY(createRaw("\xe9t\xe9.BMP"));
+    QVERIFY(createRaw("cut\xe6\xb3.jpg"));
+    // Not counted: not a picture name, hidden, a folder.
+    QVERIFY(createRaw("notes\xff.txt"));
+    QVERIFY(createRaw(".hidden\xff.jpg"));
+    QCOMPARE(::mkdir(QByteArray(folder + "folder\xff.jpg").constData(), 0755), 0);
+
+    QCOMPARE(PictureListing::unreadableNames(dir.path()), 3);
+    // The listing itself goes on without them.
+    QCOMPARE(names(PictureListing::listPictures(dir.path(), PictureListing::allDevTypes, CF::getIrvoDeviceInfo(),
+                                                nullptr)),
+             (QStringList{"泵站.jpg", "readable.jpg"}));
+    QCOMPARE(PictureListing::unreadableNames(dir.path() + "/missing"), 0);
 }
 
 QTEST_GUILESS_MAIN(TestPictureListing)

@@ -1,5 +1,7 @@
+#include "picturefixture.h"
 #include "picturefolder.h"
 #include "picturetail.h"
+#include "vamopicturefixture.h"
 
 #include <QBuffer>
 #include <QTest>
@@ -112,6 +114,26 @@ void TestPictureTail::fields_data()
     const QByteArray bmp = PictureFolder::bmpPicture(vamo, PictureFolder::thermalHead(12, 9));
     QTest::newRow("bmp") << bmp << 2 << "IrvoVamo" << Q_INT64_C(1709251234000) << "V13" << false;
 
+    // As the 384 × 288 camera writes them: the trailer's fields lie before
+    // the camera block of N bytes, where the picture codec reads them.
+    VamoPictureFixture camera;
+    const qint64 cameraTime = camera.captureTime * 1000;
+    QTest::newRow("vamo, N = 0") << camera.build() << 2 << "IrvoVamo" << cameraTime << "QR-LINE-4/MOTOR-9" << false;
+    camera.cameraBlock = QByteArray::fromHex("000000fc") + QByteArray(252, 'v');
+    const QByteArray withBlock = camera.build();
+    QTest::newRow("vamo, camera block of 256 bytes") << withBlock << 2 << "IrvoVamo" << cameraTime
+                                                     << "QR-LINE-4/MOTOR-9" << false;
+    camera.cameraBlock = PictureFixture::voiceNoteBlock(3000);
+    QTest::newRow("vamo, voice note") << camera.build() << 2 << "IrvoVamo" << cameraTime << "QR-LINE-4/MOTOR-9"
+                                      << false;
+    // N that the codec refuses: no trailer, so no fields.
+    const qint32 beyond = qint32(withBlock.size() - VamoPictureFixture::TrailerBytes + 1);
+    QTest::newRow("vamo, N past the trailer") << withLastWord(withBlock, beyond) << 2 << "" << qint64(0) << ""
+                                              << false;
+    QTest::newRow("vamo, N negative") << withLastWord(withBlock, -256) << 2 << "" << qint64(0) << "" << false;
+    QTest::newRow("vamo, shorter than a trailer") << withBlock.right(int(VamoPictureFixture::TrailerBytes) + 255)
+                                                  << 2 << "" << qint64(0) << "" << false;
+
     QTest::newRow("video") << video("V14") << 1 << "" << qint64(0) << "V14" << false;
     // Too small for the QR block, yet long enough for the model text.
     QByteArray shortVideo(100, '\0');
@@ -168,10 +190,19 @@ void TestPictureTail::offsetsStayInsideTheFile()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const qint64 size = bytes.size();
     QCOMPARE(PictureTail::tailOffset(&file, 68, 0), size - 64 - 4 - 68);
-    QCOMPARE(PictureTail::tailOffset(&file, 68, 2), size - 4 - 68);
+    // Far too short for the BMP trailer.
+    QCOMPARE(PictureTail::tailOffset(&file, 68, 2), qint64(-1));
     QCOMPARE(PictureTail::tailOffset(&file, 68, 1), size - 68);
     QCOMPARE(PictureTail::tailOffset(&file, size + 1, 1), qint64(-1));
     QCOMPARE(PictureTail::tailOffset(&file, 0, 5), qint64(-1));
+
+    VamoPictureFixture camera;
+    camera.cameraBlock = QByteArray(64, 'v');
+    QByteArray picture = camera.build();
+    QBuffer bmp(&picture);
+    QVERIFY(bmp.open(QIODevice::ReadOnly));
+    QCOMPARE(PictureTail::tailOffset(&bmp, 68, 2), picture.size() - 64 - 4 - 68);
+    QCOMPARE(PictureTail::tailOffset(&bmp, 68, 2), camera.blocks().editBlock + 2422);
 }
 
 QTEST_GUILESS_MAIN(TestPictureTail)

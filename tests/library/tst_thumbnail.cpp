@@ -44,6 +44,8 @@ private slots:
     void pictureMarks_data();
     void pictureMarks();
     void unreadableFiles();
+    void hugeHeaderGetsNoPictureMark_data();
+    void hugeHeaderGetsNoPictureMark();
     void videoFirstFrameWithMarks();
     void matConversion_data();
     void matConversion();
@@ -143,6 +145,41 @@ void TestThumbnail::unreadableFiles()
     const QString empty = dir.filePath("empty.jpg");
     QVERIFY(PictureFolder::writeFile(empty, QByteArray()));
     QVERIFY(Thumbnail::create(empty, 0).isNull());
+}
+
+void TestThumbnail::hugeHeaderGetsNoPictureMark_data()
+{
+    QTest::addColumn<QSize>("claimed");
+    QTest::addColumn<bool>("decoded");
+    // A camera picture (valid tail, QR text) whose head picture's header
+    // claims the size; the compressed data are those of a 64 × 48 picture.
+    QTest::newRow("65500 × 65500") << QSize(65500, 65500) << false;
+    QTest::newRow("one column too wide") << QSize(4097, 480) << false;
+    QTest::newRow("one row too high") << QSize(640, 4097) << false;
+    QTest::newRow("4096 × 4096, the largest decoded") << QSize(4096, 4096) << true;
+    QTest::newRow("as written") << QSize(64, 48) << true;
+}
+
+void TestThumbnail::hugeHeaderGetsNoPictureMark()
+{
+    QFETCH(QSize, claimed);
+    QFETCH(bool, decoded);
+    PictureFolder::Picture p;
+    p.model = "IrvoQuen";
+    p.qrText = "V11";
+    const QByteArray head = PictureFolder::claimingSize(PictureFolder::encodeJpeg(flatHead(64, 48)), claimed);
+    QVERIFY(!head.isEmpty());
+    const QString path = dir.filePath("claims.jpg");
+    QVERIFY(PictureFolder::writeFile(path, PictureFolder::jpegPicture(p, head)));
+
+    const QImage thumb = Thumbnail::create(path, 0).toImage();
+    const QImage noPicture = QPixmap(":/images/im_tpqs.png").toImage();
+    if (decoded) {
+        QCOMPARE(thumb.size(), Thumbnail::fittedSize(claimed));
+        QVERIFY(marked(thumb, qrSpot));
+    } else {
+        QCOMPARE(thumb, noPicture);
+    }
 }
 
 void TestThumbnail::videoFirstFrameWithMarks()

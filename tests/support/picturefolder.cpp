@@ -1,6 +1,7 @@
 #include "picturefolder.h"
 
 #include "picturefixture.h"
+#include "vamopicturefixture.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -62,6 +63,30 @@ QByteArray encodeJpeg(const QImage &image, int quality)
     return buffer.data();
 }
 
+QByteArray claimingSize(const QByteArray &jpeg, const QSize &size)
+{
+    // Segments after the start marker: 0xff, a marker byte, a big-endian
+    // length that counts itself. A frame header (SOF0 .. SOF15 without DHT,
+    // JPG and DAC) holds the precision, then height and width.
+    int at = 2;
+    while (at + 9 <= jpeg.size() && uchar(jpeg[at]) == 0xff) {
+        const uchar marker = uchar(jpeg[at + 1]);
+        const int length = (uchar(jpeg[at + 2]) << 8) | uchar(jpeg[at + 3]);
+        if (marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc) {
+            QByteArray out = jpeg;
+            out[at + 5] = char((size.height() >> 8) & 0xff);
+            out[at + 6] = char(size.height() & 0xff);
+            out[at + 7] = char((size.width() >> 8) & 0xff);
+            out[at + 8] = char(size.width() & 0xff);
+            return out;
+        }
+        if (marker == 0xda) // start of scan: no frame header before it
+            break;
+        at += 2 + length;
+    }
+    return QByteArray();
+}
+
 namespace {
 
 const PictureFixture &smallTemplate()
@@ -94,8 +119,10 @@ QByteArray bmpPicture(const Picture &picture, const QImage &head)
     buffer.open(QIODevice::WriteOnly);
     head.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
     QByteArray out = buffer.data();
-    // The edit block at the end of the trailer, 2,494 bytes; only the fields
-    // the list reads are filled.
+    // A trailer of full length, so that the codec finds it, all zeros but for
+    // the fields the list reads in the edit block at its end (2,494 bytes
+    // with N).
+    out.append(int(VamoPictureFixture::TrailerBytes) - 2494, '\0');
     QByteArray block(2494, '\0');
     putField(&block, 432, picture.qrText, 1970);
     putField(&block, 2422, picture.model, 10);

@@ -23,14 +23,18 @@ struct Picture
 // picture that viewers show (encoded by the caller once for many files).
 QByteArray jpegPicture(const Picture &picture, const QByteArray &head);
 
-// A BMP picture with the Vamo tail as far as the list reads it: the model
-// text at size − 72, capture time (little-endian seconds) at size − 52, QR
-// text at size − 2,062 and a zero word at the end.
+// A BMP picture with a Vamo trailer of full length holding what the list
+// reads: the model text at size − 72, capture time (little-endian seconds)
+// at size − 52, QR text at size − 2,062 and a zero word at the end; zeros
+// elsewhere.
 QByteArray bmpPicture(const Picture &picture, const QImage &head);
 
 // A head picture: a false-colour rendering of a warm object, width × height.
 QImage thermalHead(int width, int height, int variant = 0);
 QByteArray encodeJpeg(const QImage &image, int quality = 85);
+// jpeg with its frame header changed to claim size (each side up to 65,535);
+// the compressed data stay as they were. Empty when jpeg has no frame header.
+QByteArray claimingSize(const QByteArray &jpeg, const QSize &size);
 
 // Writes count JPEG pictures named pic_00000.jpg … into folder: models cycle
 // through IrvoQuen, IrvoTovi, IrvoBrel, IrvoDask; capture times fall back one

@@ -44,18 +44,14 @@ QImage decodeBmp(const QByteArray &bytes)
     return image;
 }
 
-// The trailer's start T and the camera data length N, or false when the file
-// cannot hold them.
-bool locateTrailer(QIODevice *device, qint64 *trailer, qint32 *n)
+// The camera data length N from the file's last word, or false when it
+// cannot be read.
+bool readCameraLength(QIODevice *device, qint32 *n)
 {
-    const qint64 size = device->size();
-    if (size < L::TrailerBytes)
-        return false;
     QByteArray word;
-    if (!readAt(device, size - L::WordBytes, L::WordBytes, &word))
+    if (!readAt(device, device->size() - L::WordBytes, L::WordBytes, &word))
         return false;
     *n = qFromBigEndian<qint32>(word.constData());
-    *trailer = size - L::TrailerBytes - *n;
     return true;
 }
 
@@ -179,11 +175,11 @@ PictureStatus VamoPictureCodec::read(QIODevice *device, VamoPictureContent *out,
     const qint64 size = device->size();
     if (size < L::TrailerBytes)
         return PictureStatus::TooShort;
-    qint64 t = 0;
     qint32 n = 0;
-    if (!locateTrailer(device, &t, &n))
+    if (!readCameraLength(device, &n))
         return PictureStatus::ReadFailed;
-    if (n < 0 || t < 0 || n > MaxCameraBlockBytes)
+    const qint64 t = L::trailerStart(size, n);
+    if (t < 0)
         return PictureStatus::BadCameraBlock;
 
     VamoPictureContent content;
@@ -242,9 +238,11 @@ QString VamoPictureCodec::modelText(QIODevice *device)
 {
     if (!device || !device->isReadable() || device->isSequential())
         return QString();
-    qint64 t = 0;
     qint32 n = 0;
-    if (!locateTrailer(device, &t, &n) || n < 0 || t < 0)
+    if (device->size() < L::TrailerBytes || !readCameraLength(device, &n))
+        return QString();
+    const qint64 t = L::trailerStart(device->size(), n);
+    if (t < 0)
         return QString();
     QByteArray field;
     if (!readAt(device, t + L::EditBlock + L::ModelText, L::TextBytes, &field))

@@ -2,6 +2,7 @@
 
 #include "picturestatus.h"
 #include "vamopicturecontent.h"
+#include "vamopicturelayout.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -10,16 +11,15 @@ class QIODevice;
 
 // Reads and writes the trailer of the 384 × 288 camera's BMP picture file
 // (VamoPictureLayout). Every block is found relative to the trailer's start,
-// which follows from the file size and the camera data length N at its end;
-// a file whose N cannot fit is refused as a whole. A BMP block that does not
-// decode only leaves that picture null.
+// which follows from the file size and the camera data length N at its end
+// (VamoPictureLayout::trailerStart); a file whose N cannot fit is refused as a
+// whole. A BMP block that does not decode only leaves that picture null.
 class VamoPictureCodec
 {
 public:
     VamoPictureCodec() = delete;
 
-    // The camera block of a real picture holds at most a short voice note.
-    static constexpr qint64 MaxCameraBlockBytes = 64 * 1024 * 1024;
+    static constexpr qint64 MaxCameraBlockBytes = VamoPictureLayout::MaxCameraBlockBytes;
 
     enum Parts {
         Everything,

@@ -49,6 +49,23 @@ struct VamoPictureLayout
     static constexpr qint64 EditBlock = 2790852;
     // Up to and without the camera data and N.
     static constexpr int EditBlockBytes = 2490;
+    // E − T: the end of the edit block, where the camera data begin. The
+    // fields near it are also found by their distance back from E.
+    static constexpr qint64 FieldsEnd = EditBlock + EditBlockBytes;
+
+    // The camera block of a real picture holds at most a short voice note.
+    static constexpr qint64 MaxCameraBlockBytes = 64 * 1024 * 1024;
+
+    // The trailer's start T in a file of fileSize bytes whose last word reads
+    // n, or −1 when the file cannot hold the trailer and n bytes of camera
+    // data. Everything that reads these files locates the trailer here, so
+    // that a file one of them opens is read alike by all.
+    static constexpr qint64 trailerStart(qint64 fileSize, qint64 n)
+    {
+        if (n < 0 || n > MaxCameraBlockBytes || fileSize - TrailerBytes - n < 0)
+            return -1;
+        return fileSize - TrailerBytes - n;
+    }
 
     // Fields of the edit block, offsets from its start.
     enum EditField : int {

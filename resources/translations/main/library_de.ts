@@ -30,6 +30,13 @@
         <source>Form</source>
         <translation>Formular</translation>
     </message>
+    <message numerus="yes">
+        <source>此文件夹中有 %n 个图片文件因文件名无法识别而未列出</source>
+        <translation>
+            <numerusform>%n Bilddatei in diesem Ordner wird nicht angezeigt: Ihr Name ist nicht lesbar</numerusform>
+            <numerusform>%n Bilddateien in diesem Ordner werden nicht angezeigt: Ihre Namen sind nicht lesbar</numerusform>
+        </translation>
+    </message>
     <message>
         <source>打开</source>
         <translation>Öffnen</translation>

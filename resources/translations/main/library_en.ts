@@ -30,6 +30,13 @@
         <source>Form</source>
         <translation>Form</translation>
     </message>
+    <message numerus="yes">
+        <source>此文件夹中有 %n 个图片文件因文件名无法识别而未列出</source>
+        <translation>
+            <numerusform>%n picture file in this folder is not listed: its name cannot be read</numerusform>
+            <numerusform>%n picture files in this folder are not listed: their names cannot be read</numerusform>
+        </translation>
+    </message>
     <message>
         <source>打开</source>
         <translation>Open</translation>

@@ -30,6 +30,13 @@
         <source>Form</source>
         <translation>Formulario</translation>
     </message>
+    <message numerus="yes">
+        <source>此文件夹中有 %n 个图片文件因文件名无法识别而未列出</source>
+        <translation>
+            <numerusform>%n archivo de imagen de esta carpeta no aparece en la lista: su nombre no se puede leer</numerusform>
+            <numerusform>%n archivos de imagen de esta carpeta no aparecen en la lista: sus nombres no se pueden leer</numerusform>
+        </translation>
+    </message>
     <message>
         <source>打开</source>
         <translation>Abrir</translation>

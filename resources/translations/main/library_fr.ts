@@ -30,6 +30,13 @@
         <source>Form</source>
         <translation>Formulaire</translation>
     </message>
+    <message numerus="yes">
+        <source>此文件夹中有 %n 个图片文件因文件名无法识别而未列出</source>
+        <translation>
+            <numerusform>%n fichier image de ce dossier n’est pas affiché : son nom est illisible</numerusform>
+            <numerusform>%n fichiers image de ce dossier ne sont pas affichés : leurs noms sont illisibles</numerusform>
+        </translation>
+    </message>
     <message>
         <source>打开</source>
         <translation>Ouvrir</translation>

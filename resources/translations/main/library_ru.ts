@@ -30,6 +30,14 @@
         <source>Form</source>
         <translation>Форма</translation>
     </message>
+    <message numerus="yes">
+        <source>此文件夹中有 %n 个图片文件因文件名无法识别而未列出</source>
+        <translation>
+            <numerusform>%n снимок в этой папке не показан: его имя не удаётся прочитать</numerusform>
+            <numerusform>%n снимка в этой папке не показаны: их имена не удаётся прочитать</numerusform>
+            <numerusform>%n снимков в этой папке не показаны: их имена не удаётся прочитать</numerusform>
+        </translation>
+    </message>
     <message>
         <source>打开</source>
         <translation>Открыть</translation>
