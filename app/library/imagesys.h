@@ -143,7 +143,9 @@ private:
         ImageSys *page;
     };
 
-    // Busy overlay over the main window, for one listing or page.
+    // Busy overlay over this page, for one listing, page or scan. A scan that
+    // a storage event starts while another page is shown keeps its overlay
+    // hidden with the page.
     WaitingBox *showBusy();
     // Lets the event loop run when some tens of milliseconds have passed since
     // it last did: keeps the busy picture turning without pausing per file.

@@ -2,7 +2,6 @@
 // double-click that opens a picture for analysis.
 #include "imagesys.h"
 
-#include "cf.h"
 #include "imagesysform.h"
 #include "pictureinfopanel.h"
 #include "picturetail.h"
@@ -85,7 +84,7 @@ void ImageSys::endOperation()
 
 WaitingBox *ImageSys::showBusy()
 {
-    auto *box = new WaitingBox(CF::getMainWindow());
+    auto *box = new WaitingBox(this);
     box->raise();
     box->show();
     box->setFocus();

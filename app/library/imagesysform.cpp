@@ -1,12 +1,12 @@
 #include "imagesysform.h"
 
+#include "fittedscrollarea.h"
 #include "irvofolderbtntree.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSpacerItem>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -163,7 +163,7 @@ void Ui_ImageSys::setupUi(QWidget *ImageSys)
     pcHeader->addWidget(label_8);
     pcHeader->addWidget(pcUpData);
     pcBlock->addLayout(pcHeader);
-    DataBaseArea = new QScrollArea(horizontalWidget_2);
+    DataBaseArea = new FittedScrollArea(horizontalWidget_2);
     DataBaseArea->setObjectName(QStringLiteral("DataBaseArea"));
     DataBaseArea->setWidgetResizable(true);
     DataBase = new QWidget;

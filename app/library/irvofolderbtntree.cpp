@@ -1,12 +1,11 @@
 #include "irvofolderbtntree.h"
 
+#include "fittedscrollarea.h"
 #include "irvofolderbtnitem.h"
 #include "librarystyles.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QEvent>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -23,7 +22,7 @@ void IrvoFolderBtnTree::initTreeUi()
 {
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    scrollArea = new QScrollArea(this);
+    scrollArea = new FittedScrollArea(this);
     scrollArea->verticalScrollBar()->setStyleSheet(LibraryStyles::thinScrollBar());
     scrollArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     scrollArea->setWidgetResizable(true);
@@ -39,8 +38,6 @@ void IrvoFolderBtnTree::initTreeUi()
     contentLayout->setContentsMargins(4, 0, 4, 0);
     contentLayout->addStretch();
     scrollArea->setWidget(content);
-    // A group opened or closed changes the width the tree asks for.
-    content->installEventFilter(this);
 }
 
 void IrvoFolderBtnTree::addGroup(const FolderGroup &group)
@@ -69,28 +66,6 @@ void IrvoFolderBtnTree::clearGroups()
     groups.clear();
     groupCount = 0;
     updateGeometry();
-}
-
-QSize IrvoFolderBtnTree::sizeHint() const
-{
-    return QWidget::sizeHint().expandedTo(minimumSizeHint());
-}
-
-QSize IrvoFolderBtnTree::minimumSizeHint() const
-{
-    // The scroll area keeps the first size hint of its content, taken while
-    // the tree was empty; ask the content itself.
-    const int width = content->minimumSizeHint().width() + scrollArea->verticalScrollBar()->sizeHint().width()
-        + 2 * scrollArea->frameWidth();
-    const QSize own = QWidget::minimumSizeHint();
-    return {qMax(width, own.width()), own.height()};
-}
-
-bool IrvoFolderBtnTree::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == content && event->type() == QEvent::LayoutRequest)
-        updateGeometry();
-    return QWidget::eventFilter(watched, event);
 }
 
 bool IrvoFolderBtnTree::isEmpty() const

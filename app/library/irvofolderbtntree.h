@@ -4,9 +4,9 @@
 #include <QStringList>
 #include <QWidget>
 
+class FittedScrollArea;
 class IrvoFolderBtnItem;
 class QButtonGroup;
-class QScrollArea;
 class QVBoxLayout;
 
 // One group for addGroup: its title and folder names in button order.
@@ -19,7 +19,9 @@ struct FolderGroup
 // The camera storage groups of the library page, stacked in a scroll area and
 // numbered from 0 in the order added (again from 0 after clearGroups). At most
 // one folder button of the whole tree is checked; the chosen one is reported
-// as (group, button).
+// as (group, button). The tree is at least as wide as its widest folder button
+// and the scroll bar beside it, so the column shows every name whole in any
+// language.
 class IrvoFolderBtnTree : public QWidget
 {
     Q_OBJECT
@@ -38,14 +40,6 @@ public:
 
     QList<IrvoFolderBtnItem *> groupItems() const { return items; }
 
-    // At least as wide as the widest folder button and the scroll bar
-    // beside it, so the column shows every name whole in any language.
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 public slots:
     void delClickSolt(int groupId, int btnId);
 
@@ -56,7 +50,7 @@ private:
     void initTreeUi();
 
     int groupCount = 0;
-    QScrollArea *scrollArea = nullptr;
+    FittedScrollArea *scrollArea = nullptr;
     QWidget *content = nullptr;
     QVBoxLayout *contentLayout = nullptr;
     QList<IrvoFolderBtnItem *> items;

@@ -3,7 +3,6 @@
 
 #include "camerabackend.h"
 #include "cameraidentity.h"
-#include "cf.h"
 #include "folderbutton.h"
 #include "liveprompts.h"
 #include "qtcamerabackend.h"
@@ -136,8 +135,9 @@ void ApowerMirror::checkConnectSlot()
 
 void ApowerMirror::on_Refresh_clicked()
 {
-    QWidget *over = CF::getMainWindow();
-    BusyBox box(over ? over : window());
+    // Over this page only: the refresh a camera's video asks for comes 1.5 s
+    // later, when the user may have gone to another page.
+    BusyBox box(this);
     box.sleep(500);
 
     // The list is rebuilt at most once a second.

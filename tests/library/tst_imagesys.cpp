@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPixmap>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -104,6 +105,8 @@ private slots:
     void cleanup();
     void formAfterConstruction();
     void pcFolderButtons();
+    void pcFolderColumnFitsItsWidestButton_data();
+    void pcFolderColumnFitsItsWidestButton();
     void contextMenus();
     void selectAllAndNone();
     void russianStyles_data();
@@ -215,6 +218,60 @@ void TestImageSys::pcFolderButtons()
     QCOMPARE(layout->count(), 5);
     QCOMPARE(page->findChildren<FolderButton *>(QRegularExpression("^DataBaSe")).size(), 4);
     QCOMPARE(pcButton("c")->group()->id(pcButton("c")), 3);
+}
+
+void TestImageSys::pcFolderColumnFitsItsWidestButton_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("Chinese") << false;
+    QTest::newRow("English") << true;
+}
+
+// The buttons of long folder names were a few pixels wider than the column,
+// which then scrolled sideways under them.
+void TestImageSys::pcFolderColumnFitsItsWidestButton()
+{
+    QFETCH(bool, english);
+    QStringList names = {QStringLiteral("a"), QStringLiteral("Heizungsanlage Kellergeschoss"),
+                         QStringLiteral("二号车间配电柜热成像巡检")};
+    for (const QString &name : qAsConst(names))
+        QVERIFY(QDir().mkpath(pictures + QLatin1Char('/') + name));
+    QTranslator translator;
+    if (english) {
+        QVERIFY(translator.load(QStringLiteral(LIBRARY_TEST_QM_EN)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    QVERIFY(makePage());
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(page->findChild<QLabel *>("label_8")->text(),
+             english ? QStringLiteral("My computer") : QStringLiteral("我的电脑"));
+
+    auto *area = page->findChild<QScrollArea *>("DataBaseArea");
+    const int arrowWidth = QPixmap(QStringLiteral(":/images/ic_xyb.png")).width();
+    QVERIFY(arrowWidth > 0);
+    // What the user would see cut off, once the layout has settled.
+    const auto cutOff = [&]() -> QString {
+        if (area->horizontalScrollBar()->isVisible())
+            return QStringLiteral("a horizontal scroll bar");
+        for (const QString &name : qAsConst(names)) {
+            FolderButton *button = pcButton(name);
+            if (!button || !button->isVisible())
+                return name + QStringLiteral(" not shown");
+            // The name whole, left of the arrow painted three arrow widths
+            // from the button's right edge, and the button whole in the column.
+            const int textWidth = button->fontMetrics().horizontalAdvance(button->QPushButton::text());
+            if (button->width() - 3 * arrowWidth < textWidth
+                || button->visibleRegion().boundingRect().width() != button->width())
+                return name;
+        }
+        return QString();
+    };
+    QTRY_COMPARE(cutOff(), QString());
+    // A longer name that a refresh of the shown page brings widens the column too.
+    names << QStringLiteral("Heizungsanlage Kellergeschoss Ostflügel Verteilung");
+    QVERIFY(QDir().mkpath(pictures + QLatin1Char('/') + names.last()));
+    ImageSysProbe::refreshPcFolders(page);
+    QTRY_COMPARE(cutOff(), QString());
 }
 
 void TestImageSys::contextMenus()

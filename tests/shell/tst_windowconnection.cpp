@@ -12,13 +12,16 @@
 #include "picturefolder.h"
 #include "shellprobe.h"
 #include "videowidget.h"
+#include "waitingbox.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -153,6 +156,16 @@ public:
         return library->findChild<QPushButton *>(QStringLiteral("usbUpData"))->isEnabled();
     }
 
+    // The busy boxes a user sees, on whatever page.
+    int visibleBusyBoxes() const
+    {
+        int visible = 0;
+        const QList<WaitingBox *> boxes = window->findChildren<WaitingBox *>();
+        for (WaitingBox *box : boxes)
+            visible += box->isVisible() ? 1 : 0;
+        return visible;
+    }
+
     QList<FolderButton *> cameraButtons() const
     {
         QList<FolderButton *> found;
@@ -213,6 +226,8 @@ private slots:
     void cameraVolumeGoesWhileListed();
     void cameraWaitsForFileDialog_data();
     void cameraWaitsForFileDialog();
+    void busyBoxesStayOffTheSettingsPage_data();
+    void busyBoxesStayOffTheSettingsPage();
 };
 
 void TestWindowConnection::init()
@@ -452,6 +467,79 @@ void TestWindowConnection::cameraWaitsForFileDialog()
     QTRY_VERIFY(harness.libraryIdle());
     QCOMPARE(*harness.scans, 2);
     QCOMPARE(harness.shownPage(), 0);
+}
+
+void TestWindowConnection::busyBoxesStayOffTheSettingsPage_data()
+{
+    QTest::addColumn<bool>("cameraVideo");
+
+    // A stick taken away while the settings page is shown: the library
+    // rescans and the live page rebuilds its list.
+    QTest::newRow("a volume goes") << false;
+    // The camera's video shows the live page, which refreshes its list 1.5 s
+    // later, while the library rescans; the user has gone to the settings
+    // page meanwhile.
+    QTest::newRow("a camera's video, then the settings page") << true;
+}
+
+// A busy box once turned over the settings page while its unit dialog was
+// open: the pages' rescans and rebuilds ran their busy waits over the whole
+// main window, whichever page was shown.
+void TestWindowConnection::busyBoxesStayOffTheSettingsPage()
+{
+    QFETCH(bool, cameraVideo);
+
+    QTemporaryDir stick;
+    QVERIFY(writeFile(stick.path() + "/notes.txt", "not a camera"));
+    Harness harness({FakeDevices::vamo(QStringLiteral("1-1"), 0)});
+    QVERIFY(QTest::qWaitForWindowExposed(harness.window.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(harness.startScanDone(), 10000);
+    if (cameraVideo) {
+        harness.source->usbDevicePlugged(QStringLiteral("7391"), QStringLiteral("6417"));
+        QTRY_COMPARE(harness.shownPage(), 1);
+    } else {
+        harness.source->diskPlugged(QStringLiteral("SanDisk"), QStringLiteral("Cruzer Blade"), QStringLiteral("sdc"));
+        harness.mounted->append(stick.path());
+        harness.source->mounted(stick.path(), QStringLiteral("sdc"));
+        QCOMPARE(harness.signalled->count(), 0);
+    }
+    harness.clickTab("Setting");
+    QCOMPARE(harness.shownPage(), 3);
+    // The live page's list, which both events have it rebuild.
+    QCOMPARE(harness.cameraButtons().size(), 1);
+    const QPointer<FolderButton> listed = harness.cameraButtons().first();
+
+    // Watched from inside the unit dialog, which waits in an event loop of
+    // its own.
+    bool dialogOpen = false;
+    bool pagesDone = false;
+    int shownOverSettings = 0;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (harness.shownPage() == 3)
+            shownOverSettings = qMax(shownOverSettings, harness.visibleBusyBoxes());
+    });
+    watch.start();
+    QTimer::singleShot(0, harness.window.get(), [&] {
+        auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        dialogOpen = dialog != nullptr;
+        if (!cameraVideo)
+            harness.unplug(QStringLiteral("sdc"), stick.path());
+        pagesDone = QTest::qWaitFor([&] {
+            return *harness.scans == 2 && harness.libraryIdle() && !listed
+                && harness.cameraButtons().size() == 1 && harness.visibleBusyBoxes() == 0;
+        }, 10000);
+        if (dialog)
+            dialog->reject();
+    });
+    harness.window->findChild<QPushButton *>(QStringLiteral("tempUnitN"))->click();
+    watch.stop();
+
+    QVERIFY(dialogOpen);
+    QVERIFY(pagesDone);
+    QCOMPARE(harness.shownPage(), 3);
+    QCOMPARE(shownOverSettings, 0);
 }
 
 QTEST_MAIN(TestWindowConnection)

@@ -3,14 +3,41 @@
 #include "testenvironment.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDoubleSpinBox>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QPainter>
 #include <QPixmap>
 #include <QSettings>
 #include <QTest>
 #include <QToolButton>
+
+namespace {
+
+// The first and last rows of columns [left, right) of image that hold a pixel
+// differing from background; {-1, -1} when there is none.
+QPair<int, int> inkRows(const QImage &image, int left, int right, QRgb background)
+{
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = qMax(0, left); x < qMin(right, image.width()); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAbs(qGray(pixel) - qGray(background)) > 80) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+} // namespace
 
 // The analysis window's form: its widget tree, inputs, pictures and the
 // language-dependent fonts.
@@ -33,6 +60,8 @@ private slots:
     void panelsKeepTheirMinimumSizes();
     void fontsFollowLanguage_data();
     void fontsFollowLanguage();
+    void toolStripTextsShareOneBaseline_data();
+    void toolStripTextsShareOneBaseline();
 
 private:
     ImageAnalysis *makeWindow(const QString &language);
@@ -289,6 +318,82 @@ void TestAnalysisForm::fontsFollowLanguage()
     // The titles take the 16-pixel title style in every language.
     QVERIFY(window->findChild<QLabel *>(QStringLiteral("tParamTitle"))->styleSheet().contains(
         QLatin1String("font-size: 16px;")));
+}
+
+void TestAnalysisForm::toolStripTextsShareOneBaseline_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("imageText");
+    QTest::newRow("Chinese") << "中文简体" << "图像模式";
+    QTest::newRow("English") << "English" << "Image";
+    QTest::newRow("German") << "German" << "Bild";
+    QTest::newRow("Russian, in Arial") << "Russian" << "Режим";
+}
+
+// The image-mode button has the one taller icon (30 x 30 beside 30 x 25) in a
+// strip of fixed height: its text was pushed down and cut at the bottom.
+void TestAnalysisForm::toolStripTextsShareOneBaseline()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, imageText);
+    ImageAnalysis *window = makeWindow(language);
+    QVERIFY(m_host->show());
+    auto *strip = window->findChild<QWidget *>(QStringLiteral("widget_sss"));
+    QVERIFY(strip);
+    QCOMPARE(strip->height(), 62);
+    const QRgb background = qRgb(91, 91, 91);
+
+    const char *const names[] = {"menucentre", "menuimage", "menupalette", "menutool", "menuscale"};
+    QList<QToolButton *> buttons;
+    for (const char *name : names) {
+        auto *button = strip->findChild<QToolButton *>(QLatin1String(name));
+        QVERIFY2(button, name);
+        QCOMPARE(button->iconSize(), QSize(30, qstrcmp(name, "menuimage") == 0 ? 30 : 25));
+        // Icons of their own size that draw nothing: every pixel that differs
+        // from the strip's grey is then the button's text.
+        QPixmap blank(button->iconSize());
+        blank.fill(Qt::transparent);
+        button->setIcon(QIcon(blank));
+        buttons << button;
+    }
+    QCOMPARE(buttons.at(1)->text(), imageText);
+    // A focused button paints a lighter background.
+    if (QWidget *focused = QApplication::focusWidget())
+        focused->clearFocus();
+    const QImage shown = strip->grab().toImage();
+
+    int firstBaseline = 0;
+    for (QToolButton *button : qAsConst(buttons)) {
+        const QString text = button->text();
+        // The same text, whole, drawn on a known baseline in the button's font.
+        const QFontMetrics metrics(button->font());
+        QImage reference(metrics.horizontalAdvance(text) + 20, 3 * metrics.height(), QImage::Format_RGB32);
+        reference.fill(background);
+        const int referenceBaseline = metrics.height() + metrics.ascent();
+        {
+            QPainter painter(&reference);
+            painter.setFont(button->font());
+            painter.setPen(QColor(248, 248, 248));
+            painter.drawText(10, referenceBaseline, text);
+        }
+        const QPair<int, int> whole = inkRows(reference, 0, reference.width(), background);
+        QVERIFY2(whole.first >= 0, qPrintable(text));
+
+        const QRect place = button->geometry();
+        const QPair<int, int> ink = inkRows(shown, place.left(), place.right() + 1, background);
+        QVERIFY2(ink.first >= 0, qPrintable(text));
+        // Whole: as many rows of ink as the text has, none of them cut off.
+        QVERIFY2(ink.second - ink.first == whole.second - whole.first,
+                 qPrintable(QStringLiteral("%1: rows %2..%3, whole text %4 rows")
+                                .arg(text).arg(ink.first).arg(ink.second).arg(whole.second - whole.first + 1)));
+        const int baseline = ink.second - (whole.second - referenceBaseline);
+        QVERIFY2(baseline + metrics.descent() <= strip->height(), qPrintable(text));
+        if (button == buttons.first())
+            firstBaseline = baseline;
+        QVERIFY2(baseline == firstBaseline,
+                 qPrintable(QStringLiteral("%1 on row %2, %3 on row %4")
+                                .arg(buttons.first()->text()).arg(firstBaseline).arg(text).arg(baseline)));
+    }
 }
 
 QTEST_MAIN(TestAnalysisForm)
