@@ -3,6 +3,7 @@
 #include "cf.h"
 #include "centremaxmin.h"
 #include "customtempmenu.h"
+#include "formslots.h"
 #include "imageanalysisstyle.h"
 #include "imageanalysisthread.h"
 #include "imagepip.h"
@@ -87,6 +88,7 @@ ImageAnalysis::ImageAnalysis(QWidget *parent)
     CF::SaveInfoINIT(this);
     changeLanguage(*CF::GRTE_language());
     ui->setupUi(this);
+    connectFormSlots(this);
     ui->messDistenceV->setRange(profile.window->distanceBox[0], profile.window->distanceBox[1]);
     ui->messDistenceV->setSingleStep(profile.window->distanceBox[2]);
     applyModelForm(ui, *profile.form);

@@ -83,7 +83,6 @@ private slots:
     void on_FolderPC(QString n, qint8 i);
     void on_pcUpData_clicked();
     void on_DataBaseArea_customContextMenuRequested(QPoint pos);
-    void on_New_clicked();
     void on_toolButton_open_clicked();
     void on_toolButton_paste_clicked();
     void on_toolButton_cut_clicked();
@@ -94,7 +93,6 @@ private slots:
     void on_toolButton_copy_clicked();
     void on_usbUpData_clicked();
     void on_listWidget_customContextMenuRequested(QPoint pos);
-    void on_openExplorerFile_clicked();
     void on_listWidget_itemSelectionChanged();
 
 protected:
@@ -102,6 +100,12 @@ protected:
 
 private:
     friend class ImageSysProbe;
+
+    // Reached through their menu actions only. Named like the slots the form
+    // connects by name, but no form object bears their names: as slots they
+    // would draw a warning from that connection on every start.
+    void on_New_clicked();
+    void on_openExplorerFile_clicked();
 
     void initImageSysConnections();
     void initImageSysMenus();

@@ -36,6 +36,7 @@ public:
     {
         page->on_FolderPC("DataBaSe" + folder, action);
     }
+    static void listAction(ImageSys *page, const QString &key) { page->listActions.value(key)->trigger(); }
 };
 
 namespace {
@@ -607,10 +608,10 @@ void TestImageSysFiles::renamePcFolderShown()
 
 void TestImageSysFiles::openLocation()
 {
-    QMetaObject::invokeMethod(page, "on_openExplorerFile_clicked");
+    ImageSysProbe::listAction(page, "explorerShow");
     QVERIFY(openerCalls.isEmpty()); // no folder yet
     show("A");
-    QMetaObject::invokeMethod(page, "on_openExplorerFile_clicked");
+    ImageSysProbe::listAction(page, "explorerShow");
     QCOMPARE(openerCalls, QStringList{pictures + "/A/"});
     QCOMPARE(ImageSysProbe::currentPath(page), pictures + "/A/");
 

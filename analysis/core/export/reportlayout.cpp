@@ -29,13 +29,12 @@ const int tableTop = 865;
 const int rowFit = 29;
 const int noteSpace = 130;
 
-QString text(const char *source)
-{
-    return QCoreApplication::translate("ImageAnalysis", source);
-}
-
+// The report's texts are the window's: they share its context in the
+// translation files, and lupdate finds them through tr().
 class LayoutRun
 {
+    Q_DECLARE_TR_FUNCTIONS(ImageAnalysis)
+
 public:
     LayoutRun(QPainter &painter, const ReportData &data, const ReportLayout::NewPage &newPage)
         : painter(painter), data(data), newPage(newPage)
@@ -99,7 +98,7 @@ ReportPositions LayoutRun::run()
 void LayoutRun::title()
 {
     setFont(ReportLayout::headingFont(data.language, 30));
-    draw(QPoint(320, 100), text("测试报告"));
+    draw(QPoint(320, 100), tr("测试报告"));
 }
 
 void LayoutRun::header()
@@ -108,15 +107,15 @@ void LayoutRun::header()
     const int leftCentred = Qt::AlignLeft | Qt::AlignVCenter;
     const int leftTop = Qt::AlignLeft | Qt::AlignTop;
 
-    draw(QRect(25, 180, 180, 30), leftCentred, text("文件名称:"));
+    draw(QRect(25, 180, 180, 30), leftCentred, tr("文件名称:"));
     drawFitted(QRect(205, 180, 230, 30), leftTop, data.fileName);
-    draw(QRect(475, 180, 180, 30), leftCentred, text("QRCode:"));
+    draw(QRect(475, 180, 180, 30), leftCentred, tr("QRCode:"));
     drawFitted(QRect(655, 180, 230, 30), leftCentred, data.qrCode);
-    draw(QRect(25, 215, 180, 30), leftCentred, text("公司名称:"));
-    draw(QRect(475, 215, 180, 30), leftCentred, text("测试用户:"));
-    draw(QRect(25, 250, 180, 30), leftCentred, text("拍摄时间:"));
+    draw(QRect(25, 215, 180, 30), leftCentred, tr("公司名称:"));
+    draw(QRect(475, 215, 180, 30), leftCentred, tr("测试用户:"));
+    draw(QRect(25, 250, 180, 30), leftCentred, tr("拍摄时间:"));
     draw(QRect(205, 250, 230, 30), leftTop, data.captureTime);
-    draw(QRect(25, 285, 180, 30), leftCentred, text("导出时间:"));
+    draw(QRect(25, 285, 180, 30), leftCentred, tr("导出时间:"));
     draw(QRect(205, 285, 230, 30), leftCentred, data.exportTime);
 
     lines << QLine(205, 210, 435, 210) << QLine(655, 210, 885, 210)
@@ -137,11 +136,11 @@ void LayoutRun::information()
 {
     setFont(ReportLayout::bodyFont(11));
     const QString rows[][2] = {
-        {text("讯息"), text("详情")},
-        {text("中心温"), data.centre},
-        {text("最高温"), data.max},
-        {text("最低温"), data.min},
-        {text("发射率"), QString::number(data.emissivity, 'g', 6)},
+        {tr("讯息"), tr("详情")},
+        {tr("中心温"), data.centre},
+        {tr("最高温"), data.max},
+        {tr("最低温"), data.min},
+        {tr("发射率"), QString::number(data.emissivity, 'g', 6)},
     };
     int top = 335;
     for (const auto &row : rows) {
@@ -159,7 +158,7 @@ void LayoutRun::information()
 bool LayoutRun::tools(int &y)
 {
     setFont(ReportLayout::bodyFont(11));
-    drawTableHeader(tableTop, text("分析对象"));
+    drawTableHeader(tableTop, tr("分析对象"));
     lines << QLine(tableLeft, tableTop, tableRight, tableTop)
           << QLine(tableLeft, tableTop + rowHeight, tableRight, tableTop + rowHeight);
 
@@ -198,7 +197,7 @@ bool LayoutRun::differences(int &y)
     const int headerTop = y + rowHeight;
     positions.differenceHeader = at(headerTop);
     lines << QLine(tableLeft, headerTop, tableRight, headerTop);
-    drawTableHeader(headerTop, text("对比对象"));
+    drawTableHeader(headerTop, tr("对比对象"));
     verticals(headerTop, headerTop + rowHeight);
     lines << QLine(tableLeft, headerTop + rowHeight, tableRight, headerTop + rowHeight);
     y += 2 * rowHeight;
@@ -228,7 +227,7 @@ bool LayoutRun::note(int y)
         y = pageTop;
     }
     setFont(ReportLayout::headingFont(data.language, 25));
-    draw(QPoint(40, y + 40), text("备注"));
+    draw(QPoint(40, y + 40), tr("备注"));
     positions.noteBaseline = at(y + 40);
     lines << QLine(35, y + 43, 140, y + 43);
 
@@ -243,7 +242,7 @@ bool LayoutRun::note(int y)
 
 void LayoutRun::drawTableHeader(int top, const QString &first)
 {
-    const QString titles[] = {first, text("最高温"), text("最低温"), text("平均温")};
+    const QString titles[] = {first, tr("最高温"), tr("最低温"), tr("平均温")};
     for (int i = 0; i < 4; ++i)
         draw(QRect(columnLeft[i], top, columnWidth, rowHeight), Qt::AlignCenter,
                          titles[i]);

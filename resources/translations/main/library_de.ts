@@ -226,5 +226,13 @@
         <source>文件夹未能完全删除（可能含有隐藏文件）：%1</source>
         <translation>Der Ordner konnte nicht vollständig gelöscht werden (er enthält vielleicht versteckte Dateien): %1</translation>
     </message>
+    <message>
+        <source>%1 SD卡QrCode损坏！</source>
+        <translation>Die QR-Code-Datei auf der SD-Karte %1 ist beschädigt!</translation>
+    </message>
+    <message>
+        <source>请拔插设备修复</source>
+        <translation>Ziehen Sie das Gerät ab und stecken Sie es wieder ein, um den Fehler zu beheben.</translation>
+    </message>
 </context>
 </TS>

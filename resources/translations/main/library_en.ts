@@ -226,5 +226,13 @@
         <source>文件夹未能完全删除（可能含有隐藏文件）：%1</source>
         <translation>The folder could not be deleted completely (it may hold hidden files): %1</translation>
     </message>
+    <message>
+        <source>%1 SD卡QrCode损坏！</source>
+        <translation>The QR code file on the SD card %1 is damaged!</translation>
+    </message>
+    <message>
+        <source>请拔插设备修复</source>
+        <translation>Unplug the device and plug it in again to repair it.</translation>
+    </message>
 </context>
 </TS>

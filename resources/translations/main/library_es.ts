@@ -226,5 +226,13 @@
         <source>文件夹未能完全删除（可能含有隐藏文件）：%1</source>
         <translation>No se pudo eliminar la carpeta por completo (quizá contiene archivos ocultos): %1</translation>
     </message>
+    <message>
+        <source>%1 SD卡QrCode损坏！</source>
+        <translation>¡El archivo de código QR de la tarjeta SD %1 está dañado!</translation>
+    </message>
+    <message>
+        <source>请拔插设备修复</source>
+        <translation>Desconecte y vuelva a conectar el dispositivo para repararlo.</translation>
+    </message>
 </context>
 </TS>

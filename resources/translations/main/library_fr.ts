@@ -226,5 +226,13 @@
         <source>文件夹未能完全删除（可能含有隐藏文件）：%1</source>
         <translation>Le dossier n'a pas pu être entièrement supprimé (il contient peut-être des fichiers cachés) : %1</translation>
     </message>
+    <message>
+        <source>%1 SD卡QrCode损坏！</source>
+        <translation>Le fichier QR code de la carte SD %1 est endommagé !</translation>
+    </message>
+    <message>
+        <source>请拔插设备修复</source>
+        <translation>Débranchez puis rebranchez l'appareil pour corriger le problème.</translation>
+    </message>
 </context>
 </TS>

@@ -227,5 +227,13 @@
         <source>文件夹未能完全删除（可能含有隐藏文件）：%1</source>
         <translation>Папку не удалось удалить полностью (возможно, в ней есть скрытые файлы): %1</translation>
     </message>
+    <message>
+        <source>%1 SD卡QrCode损坏！</source>
+        <translation>Файл QR-кода на SD-карте %1 повреждён!</translation>
+    </message>
+    <message>
+        <source>请拔插设备修复</source>
+        <translation>Отключите и снова подключите устройство, чтобы устранить неполадку.</translation>
+    </message>
 </context>
 </TS>
