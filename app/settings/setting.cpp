@@ -6,7 +6,9 @@
 #include "settingdialogs.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 
 namespace {
 
@@ -74,8 +76,9 @@ Setting::Setting(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui_Setting)
     , dialogs(std::make_unique<SettingDialogs>())
-    , desktop(std::make_unique<XdgDesktopOpener>())
+    , manualFolder(QCoreApplication::applicationDirPath())
 {
+    setDesktop(std::make_unique<XdgDesktopOpener>());
     ui->setupUi(this);
     connect(ui->AboutG, SIGNAL(buttonClicked(int)), this, SLOT(AboutGClickResponse(int)));
     connect(ui->distenceUnitG, SIGNAL(buttonClicked(int)), this, SLOT(distenceUnitGClickResponse(int)));
@@ -101,6 +104,16 @@ void Setting::setDialogs(std::unique_ptr<SettingDialogs> replacement)
 void Setting::setDesktop(std::unique_ptr<DesktopOpener> replacement)
 {
     desktop = std::move(replacement);
+    // The page opens nothing but the manual.
+    desktop->onAnswer([this](const QString &path, bool opened) {
+        if (!opened)
+            manualUnopened(path, true);
+    });
+}
+
+void Setting::setManualFolder(const QString &folder)
+{
+    manualFolder = folder;
 }
 
 void Setting::loadSettingValues()
@@ -243,8 +256,21 @@ void Setting::softwareGClickResponse(int)
     const QString name = *CF::GRTE_language() == QLatin1String("Chinese") ? QStringLiteral("软件手册.pdf")
                                                                            : QStringLiteral("Software Manuals.pdf");
     // Beside the program, not wherever the program was started from.
-    // A missing manual is the desktop's to report, as for any file it cannot open.
-    desktop->open(QCoreApplication::applicationDirPath() + QLatin1Char('/') + name);
+    const QString path = QDir(manualFolder).filePath(name);
+    // Checked here: xdg-open without a desktop environment says nothing
+    // visible about a missing file.
+    if (!QFileInfo(path).isFile())
+        manualUnopened(path, false);
+    else if (!desktop->open(path))
+        manualUnopened(path, true);
+}
+
+void Setting::manualUnopened(const QString &path, bool found)
+{
+    const QString native = QDir::toNativeSeparators(path);
+    dialogs->warn(this, tr("软件手册"),
+                  found ? tr("无法打开软件手册：\n%1\n没有可以打开PDF文件的程序。").arg(native)
+                        : tr("找不到软件手册：\n%1").arg(native));
 }
 
 void Setting::AboutGClickResponse(int)

@@ -30,9 +30,11 @@ public:
     explicit Setting(QWidget *parent = nullptr);
     ~Setting() override;
 
-    // For tests: who answers the page's dialogs and opens the manual.
+    // For tests: who answers the page's dialogs and opens the manual, and
+    // where the manual lies (the program's folder otherwise).
     void setDialogs(std::unique_ptr<SettingDialogs> dialogs);
     void setDesktop(std::unique_ptr<DesktopOpener> desktop);
+    void setManualFolder(const QString &folder);
 
 signals:
     void changeLanguage(QString language);
@@ -59,8 +61,12 @@ private:
     // A choice in an item dialog; empty when cancelled or nothing was chosen.
     QString chooseItem(const QString &title, const QString &label, const QStringList &items, int current);
     QString chooseFolder(const QString &start);
+    // Tells the user that the manual at path could not be shown: found is
+    // false when there is no such file, true when no program opened it.
+    void manualUnopened(const QString &path, bool found);
 
     Ui_Setting *ui;
     std::unique_ptr<SettingDialogs> dialogs;
     std::unique_ptr<DesktopOpener> desktop;
+    QString manualFolder;
 };

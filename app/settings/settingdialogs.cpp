@@ -24,3 +24,8 @@ void SettingDialogs::inform(QWidget *parent, const QString &title, const QString
 {
     QMessageBox::information(parent, title, text, QMessageBox::Ok);
 }
+
+void SettingDialogs::warn(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox::warning(parent, title, text, QMessageBox::Ok);
+}

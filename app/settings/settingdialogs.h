@@ -21,4 +21,6 @@ public:
     virtual QString chooseFolder(QWidget *parent, const QString &caption, const QString &start);
     // A modal information box with one OK button.
     virtual void inform(QWidget *parent, const QString &title, const QString &text);
+    // A modal warning box with one OK button.
+    virtual void warn(QWidget *parent, const QString &title, const QString &text);
 };

@@ -39,6 +39,7 @@ public:
     QStringList folderCaptions;
     QStringList folderStarts;
     QList<QPair<QString, QString>> notices;
+    QList<QPair<QString, QString>> warnings;
 
     bool chooseItem(const QString &title, const QString &label, const QStringList &list, int current,
                     QString *chosen) override
@@ -55,17 +56,21 @@ public:
         return accept ? answer : QString();
     }
     void inform(QWidget *, const QString &title, const QString &text) override { notices << qMakePair(title, text); }
+    void warn(QWidget *, const QString &title, const QString &text) override { warnings << qMakePair(title, text); }
 };
 
 class FakeDesktop : public DesktopOpener
 {
 public:
     QStringList opened;
+    bool starts = true;
     bool open(const QString &path) override
     {
         opened << path;
-        return true;
+        return starts;
     }
+    // As the desktop does when it finds no program for the file.
+    void findNoProgram(const QString &path) const { answer(path, false); }
 };
 
 const char *const Rows[] = {"tempUnit", "distenceUnit", "software", "language",
@@ -86,6 +91,8 @@ private slots:
     void defaultLanguage();
     void manualByExactChinese_data();
     void manualByExactChinese();
+    void manualThatCannotBeShownIsTold_data();
+    void manualThatCannotBeShownIsTold();
     void languageDialogByLanguageSetting_data();
     void languageDialogByLanguageSetting();
     void choosingLanguage_data();
@@ -196,6 +203,58 @@ void TestSettingsPage::manualByExactChinese()
     QTest::mouseClick(button("softwareN"), Qt::LeftButton);
     QCOMPARE(m_desktop->opened, QStringList(QCoreApplication::applicationDirPath() + QLatin1Char('/') + manual));
     QVERIFY(m_dialogs->items.isEmpty());
+    // The build puts both manuals beside the program.
+    QVERIFY(m_dialogs->warnings.isEmpty());
+}
+
+void TestSettingsPage::manualThatCannotBeShownIsTold_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<bool>("starts");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("text");
+
+    const QString missing = QStringLiteral("找不到软件手册：\n%1");
+    const QString unopened = QStringLiteral("无法打开软件手册：\n%1\n没有可以打开PDF文件的程序。");
+    QTest::newRow("no file") << "English" << false << true << true << missing;
+    QTest::newRow("no Chinese file") << "Chinese" << false << true << true << missing;
+    QTest::newRow("xdg-open missing") << "English" << true << false << true << unopened;
+    QTest::newRow("no PDF viewer") << "Chinese" << true << true << false << unopened;
+}
+
+void TestSettingsPage::manualThatCannotBeShownIsTold()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, present);
+    QFETCH(bool, starts);
+    QFETCH(bool, found);
+    QFETCH(QString, text);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString name = language == QLatin1String("Chinese") ? QStringLiteral("软件手册.pdf")
+                                                               : QStringLiteral("Software Manuals.pdf");
+    const QString path = folder.filePath(name);
+    if (present) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    *CF::GRTE_language() = language;
+    makePage();
+    m_page->setManualFolder(folder.path());
+    m_desktop->starts = starts;
+
+    QTest::mouseClick(button("softwareB"), Qt::LeftButton);
+    QCOMPARE(m_desktop->opened, present ? QStringList(path) : QStringList());
+    if (!found) {
+        QVERIFY(m_dialogs->warnings.isEmpty());
+        m_desktop->findNoProgram(path);
+    }
+    QCOMPARE(m_dialogs->warnings.size(), 1);
+    QCOMPARE(m_dialogs->warnings.first().first, QStringLiteral("软件手册"));
+    QCOMPARE(m_dialogs->warnings.first().second, text.arg(path));
+    QVERIFY(m_dialogs->notices.isEmpty());
 }
 
 void TestSettingsPage::languageDialogByLanguageSetting_data()

@@ -75,5 +75,19 @@
         <source>语言:(重启软件生效!)</source>
         <translation>Sprache: (wirkt nach einem Neustart!)</translation>
     </message>
+    <message>
+        <source>找不到软件手册：
+%1</source>
+        <translation>Das Handbuch wurde nicht gefunden:
+%1</translation>
+    </message>
+    <message>
+        <source>无法打开软件手册：
+%1
+没有可以打开PDF文件的程序。</source>
+        <translation>Das Handbuch kann nicht geöffnet werden:
+%1
+Es wurde kein Programm zum Öffnen von PDF-Dateien gefunden.</translation>
+    </message>
 </context>
 </TS>

@@ -75,5 +75,19 @@
         <source>语言:(重启软件生效!)</source>
         <translation>Language: (takes effect after a restart!)</translation>
     </message>
+    <message>
+        <source>找不到软件手册：
+%1</source>
+        <translation>The software manual was not found:
+%1</translation>
+    </message>
+    <message>
+        <source>无法打开软件手册：
+%1
+没有可以打开PDF文件的程序。</source>
+        <translation>The software manual cannot be opened:
+%1
+No program to open PDF files was found.</translation>
+    </message>
 </context>
 </TS>

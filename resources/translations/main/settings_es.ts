@@ -75,5 +75,19 @@
         <source>语言:(重启软件生效!)</source>
         <translation>Idioma: (¡surte efecto tras reiniciar!)</translation>
     </message>
+    <message>
+        <source>找不到软件手册：
+%1</source>
+        <translation>No se encontró el manual del software:
+%1</translation>
+    </message>
+    <message>
+        <source>无法打开软件手册：
+%1
+没有可以打开PDF文件的程序。</source>
+        <translation>No se puede abrir el manual del software:
+%1
+No se encontró ningún programa para abrir archivos PDF.</translation>
+    </message>
 </context>
 </TS>

@@ -75,5 +75,19 @@
         <source>语言:(重启软件生效!)</source>
         <translation>Langue : (effectif après redémarrage !)</translation>
     </message>
+    <message>
+        <source>找不到软件手册：
+%1</source>
+        <translation>Le manuel du logiciel est introuvable :
+%1</translation>
+    </message>
+    <message>
+        <source>无法打开软件手册：
+%1
+没有可以打开PDF文件的程序。</source>
+        <translation>Impossible d'ouvrir le manuel du logiciel :
+%1
+Aucun programme pour ouvrir les fichiers PDF n'a été trouvé.</translation>
+    </message>
 </context>
 </TS>

@@ -75,5 +75,19 @@
         <source>语言:(重启软件生效!)</source>
         <translation>Язык: (вступит в силу после перезапуска!)</translation>
     </message>
+    <message>
+        <source>找不到软件手册：
+%1</source>
+        <translation>Руководство не найдено:
+%1</translation>
+    </message>
+    <message>
+        <source>无法打开软件手册：
+%1
+没有可以打开PDF文件的程序。</source>
+        <translation>Не удалось открыть руководство:
+%1
+Не найдена программа для открытия файлов PDF.</translation>
+    </message>
 </context>
 </TS>
