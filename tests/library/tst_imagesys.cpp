@@ -696,7 +696,7 @@ void TestImageSys::unreadableNamesNoticed()
     writePicture(pictures + "/b/other.jpg", "IrvoQuen", 1000);
     const QByteArray folder = QFile::encodeName(pictures + "/a/");
     const QByteArray bytes = PictureFolder::jpegPicture({"", "IrvoQuen", 2000, {}, 0}, head);
-    for (const QByteArray name : {QByteArray("bad\xff.jpg"), QByteArray("\xe9t\xe9.jpg")}) {
+    for (const QByteArray &name : {QByteArray("bad\xff.jpg"), QByteArray("\xe9t\xe9.jpg")}) {
         const int fd = ::open(QByteArray(folder + name).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         QVERIFY(fd >= 0);
         QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
