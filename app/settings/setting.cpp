@@ -3,6 +3,7 @@
 
 #include "cf.h"
 #include "desktopopener.h"
+#include "languagefiles.h"
 #include "settingdialogs.h"
 
 #include <QCoreApplication>
@@ -251,10 +252,11 @@ void Setting::PDFPathGClickResponse(int)
 
 void Setting::softwareGClickResponse(int)
 {
-    // Only the exact value "Chinese" has the Chinese manual; the default
-    // language text gets the English one.
-    const QString name = *CF::GRTE_language() == QLatin1String("Chinese") ? QStringLiteral("软件手册.pdf")
-                                                                           : QStringLiteral("Software Manuals.pdf");
+    // The manual in the language the program speaks: the Chinese one wherever
+    // the setting picks no translation, the default "中文简体" included, the
+    // English one for every translated language.
+    const bool chinese = LanguageFiles::suffixOf(*CF::GRTE_language()) == QLatin1String("zh");
+    const QString name = chinese ? QStringLiteral("软件手册.pdf") : QStringLiteral("Software Manuals.pdf");
     // Beside the program, not wherever the program was started from.
     const QString path = QDir(manualFolder).filePath(name);
     // Checked here: xdg-open without a desktop environment says nothing

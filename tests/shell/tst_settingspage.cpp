@@ -89,8 +89,8 @@ private slots:
     void init();
     void cleanup();
     void defaultLanguage();
-    void manualByExactChinese_data();
-    void manualByExactChinese();
+    void manualFollowsTheInterfaceLanguage_data();
+    void manualFollowsTheInterfaceLanguage();
     void manualThatCannotBeShownIsTold_data();
     void manualThatCannotBeShownIsTold();
     void languageDialogByLanguageSetting_data();
@@ -178,22 +178,24 @@ void TestSettingsPage::defaultLanguage()
     QCOMPARE(asked.current, 0);
 
     QTest::mouseClick(button("softwareV"), Qt::LeftButton);
-    QCOMPARE(m_desktop->opened,
-             QStringList(QCoreApplication::applicationDirPath() + QStringLiteral("/Software Manuals.pdf")));
+    QCOMPARE(m_desktop->opened, QStringList(QCoreApplication::applicationDirPath() + QStringLiteral("/软件手册.pdf")));
 }
 
-void TestSettingsPage::manualByExactChinese_data()
+void TestSettingsPage::manualFollowsTheInterfaceLanguage_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("manual");
 
     QTest::newRow("Chinese") << "Chinese" << "软件手册.pdf";
-    QTest::newRow("default text") << "中文简体" << "Software Manuals.pdf";
-    QTest::newRow("chinese") << "chinese" << "Software Manuals.pdf";
+    // A fresh settings file: the interface is Chinese, so is its manual.
+    QTest::newRow("default text") << "中文简体" << "软件手册.pdf";
+    QTest::newRow("chinese") << "chinese" << "软件手册.pdf";
     QTest::newRow("English") << "English" << "Software Manuals.pdf";
+    QTest::newRow("Russian") << "Russian" << "Software Manuals.pdf";
+    QTest::newRow("xEnglishx") << "xEnglishx" << "Software Manuals.pdf";
 }
 
-void TestSettingsPage::manualByExactChinese()
+void TestSettingsPage::manualFollowsTheInterfaceLanguage()
 {
     QFETCH(QString, language);
     QFETCH(QString, manual);
