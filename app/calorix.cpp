@@ -16,6 +16,8 @@
 #include <QStandardPaths>
 #include <QTranslator>
 
+#include <utility>
+
 namespace {
 
 const QString Version = QStringLiteral("1.1.7");
@@ -121,10 +123,25 @@ void Calorix::watchDevices(std::unique_ptr<DeviceEventSource> devices)
     // Queued: a device event may arrive inside a busy wait of a page, which
     // must finish what it does before the pages are told to change.
     connect(this, &Calorix::USBStrongDiskSingnal, this, &Calorix::routeConnection, Qt::QueuedConnection);
+    // Queued too: the file operation returns first.
+    connect(ui->page_1, &ImageSys::fileOperationsEnded, this, &Calorix::routeHeldConnections, Qt::QueuedConnection);
+}
+
+void Calorix::routeHeldConnections()
+{
+    const QList<QPair<qint8, QString>> held = std::exchange(heldConnections, {});
+    for (const auto &connection : held)
+        routeConnection(connection.first, connection.second);
 }
 
 void Calorix::routeConnection(qint8 kind, QString model)
 {
+    // A file operation's dialog is open over the library: neither the page it
+    // works on nor the folders it pastes into may change under it.
+    if (ui->page_1->fileOperationRunning()) {
+        heldConnections.append({kind, model});
+        return;
+    }
     const QList<ConnectionRouting::Step> steps = ConnectionRouting::stepsFor(kind);
     for (const ConnectionRouting::Step &step : steps) {
         switch (step.action) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 
@@ -56,6 +58,7 @@ private slots:
     // What a camera connection event changes: tab, page, live camera list
     // and library.
     void routeConnection(qint8 kind, QString model);
+    void routeHeldConnections();
 
 private:
     void showTab(int index);
@@ -69,6 +72,9 @@ private:
 
     Ui_Calorix *ui;
     QTranslator *translator = nullptr;
+    // Connection events that arrived while a library file operation waited
+    // for the user, in their order.
+    QList<QPair<qint8, QString>> heldConnections;
     // The entry object of the open analysis window's library.
     QPointer<QObject> openEntry;
 };

@@ -66,9 +66,13 @@ public:
     // camera file it cannot read (root of the volume); tests replace both.
     void setStorageVolumes(std::unique_ptr<StorageVolumes> volumes);
     void setDamagedCameraNotice(std::function<void(const QString &root)> notice);
+    // A file operation runs, possibly waiting for the user in a dialog;
+    // fileOperationsEnded() follows when the outermost one has returned.
+    bool fileOperationRunning() const { return fileOperationDepth > 0; }
 
 signals:
     void imageSysAnalysis(QString path, QString deviceType);
+    void fileOperationsEnded();
 
 public slots:
     void CurrentIndex(int num);

@@ -61,6 +61,7 @@ ImageSys::FileOperationScope::~FileOperationScope()
         QMetaObject::invokeMethod(page, [page = page] { page->CurrentIndex(0); }, Qt::QueuedConnection);
     page->rescanWaiting = false;
     page->relistWaiting = false;
+    emit page->fileOperationsEnded();
 }
 
 bool ImageSys::removeFolder(QString path)

@@ -383,19 +383,23 @@ void TestWindowConnection::cameraWaitsForFileDialog_data()
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QStringList>("pictures"); // the picture folder afterwards
+    QTest::addColumn<bool>("cameraVideo");      // the camera's video arrives first
 
     // Pastes of A's two pictures into B, which holds an IMG_1.jpg of its own.
     QTest::newRow("copy, name clash") << "copy" << "新建"
                                       << QStringList{"A/", "A/IMG_1.jpg", "A/IMG_2.jpg", "B/", "B/IMG_1.jpg",
-                                                     "B/IMG_1_N1.jpg", "B/IMG_2.jpg"};
+                                                     "B/IMG_1_N1.jpg", "B/IMG_2.jpg"} << false;
     QTest::newRow("cut, name clash") << "cut" << "新建"
-                                     << QStringList{"A/", "B/", "B/IMG_1.jpg", "B/IMG_1_N1.jpg", "B/IMG_2.jpg"};
+                                     << QStringList{"A/", "B/", "B/IMG_1.jpg", "B/IMG_1_N1.jpg", "B/IMG_2.jpg"} << false;
     QTest::newRow("rename picture") << "rename" << "renamed"
-                                    << QStringList{"A/", "A/IMG_2.jpg", "A/renamed.jpg", "B/", "B/IMG_1.jpg"};
+                                    << QStringList{"A/", "A/IMG_2.jpg", "A/renamed.jpg", "B/", "B/IMG_1.jpg"} << false;
     QTest::newRow("new folder") << "new folder" << "C"
-                                << QStringList{"A/", "A/IMG_1.jpg", "A/IMG_2.jpg", "B/", "B/IMG_1.jpg", "C/"};
+                                << QStringList{"A/", "A/IMG_1.jpg", "A/IMG_2.jpg", "B/", "B/IMG_1.jpg", "C/"} << false;
     QTest::newRow("rename folder shown") << "rename folder" << "D"
-                                         << QStringList{"B/", "B/IMG_1.jpg", "D/", "D/IMG_1.jpg", "D/IMG_2.jpg"};
+                                         << QStringList{"B/", "B/IMG_1.jpg", "D/", "D/IMG_1.jpg", "D/IMG_2.jpg"} << false;
+    QTest::newRow("cut, video and volume") << "cut" << "新建"
+                                           << QStringList{"A/", "B/", "B/IMG_1.jpg", "B/IMG_1_N1.jpg", "B/IMG_2.jpg"}
+                                           << true;
 }
 
 void TestWindowConnection::cameraWaitsForFileDialog()
@@ -403,6 +407,7 @@ void TestWindowConnection::cameraWaitsForFileDialog()
     QFETCH(QString, operation);
     QFETCH(QString, answer);
     QFETCH(QStringList, pictures);
+    QFETCH(bool, cameraVideo);
 
     const QString folder = TestEnvironment::documentsFolder() + "/Calorix/Users Files";
     QVERIFY(writeJpegPicture(folder + "/A/IMG_1.jpg", 2000));
@@ -426,15 +431,19 @@ void TestWindowConnection::cameraWaitsForFileDialog()
                                           Q_ARG(qint8, action)));
     };
 
-    // The camera's volume arrives while the dialog waits for the user.
+    // The camera's volume (after its video) arrives while the dialog waits
+    // for the user: nothing of the window changes until it has closed.
     DialogDriver driver;
-    bool scannedWhileOpen = true;
+    bool changedWhileOpen = true;
     driver.whileOpen = [&] {
+        if (cameraVideo)
+            harness.source->usbDevicePlugged(QStringLiteral("7391"), QStringLiteral("6417"));
         harness.plug(QStringLiteral("File-Stor Gadget"), QStringLiteral("sdb"), disk.path());
-        QCOMPARE(harness.signalled->count(), 1);
-        // The main window's routing of the event, now rather than later.
+        QCOMPARE(harness.signalled->count(), cameraVideo ? 2 : 1);
+        // The main window's routing of the events, now rather than later.
         QCoreApplication::sendPostedEvents(harness.window.get(), QEvent::MetaCall);
-        scannedWhileOpen = *harness.scans != 1 || !harness.tree()->isEmpty();
+        changedWhileOpen = *harness.scans != 1 || !harness.tree()->isEmpty() || harness.shownPage() != 0
+            || harness.underlines() != "100";
     };
     driver.expect(answer);
     if (operation == "copy" || operation == "cut") {
@@ -458,15 +467,17 @@ void TestWindowConnection::cameraWaitsForFileDialog()
     }
     QCOMPARE(contents(disk.path()), onDisk);
     QCOMPARE(contents(folder), pictures);
-    QVERIFY(!scannedWhileOpen);
+    QVERIFY(!changedWhileOpen);
     QCOMPARE(driver.seen.size(), 1);
 
-    // Once the operation is over, the camera is scanned, once, and listed.
+    // Once the operation is over, the events are routed in their order: the
+    // camera is scanned (once for each event) and listed, on the library.
     QTRY_COMPARE_WITH_TIMEOUT(harness.tree()->groupItems().size(), 1, 10000);
     QTRY_COMPARE(itemNames(harness.pictures()), QStringList({"a.bmp", "b.bmp"}));
     QTRY_VERIFY(harness.libraryIdle());
-    QCOMPARE(*harness.scans, 2);
+    QTRY_COMPARE(*harness.scans, cameraVideo ? 3 : 2);
     QCOMPARE(harness.shownPage(), 0);
+    QCOMPARE(harness.underlines(), QStringLiteral("100"));
 }
 
 void TestWindowConnection::busyBoxesStayOffTheSettingsPage_data()
