@@ -21,7 +21,9 @@ generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
 [[ -f build/CMakeCache.txt ]] || cmake -S . -B build "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 targets=(calorix)
-$samples && targets+=(calorix-devhost-fixture)
+# The sample pictures are saved through the analysis libraries by the
+# development host, off screen.
+$samples && targets+=(calorix-devhost)
 cmake --build build --parallel "$(nproc)" --target "${targets[@]}"
 
 # The picture folder as the program finds it: the "folderPath" setting, else
@@ -44,7 +46,11 @@ if $samples; then
     if [[ -e "$target" ]]; then
         echo "Keeping the sample folder that is already there: $target"
     else
-        build/bin/calorix-devhost-fixture --samples "$target"
+        # Written beside it first, so that a failure leaves no half folder
+        # that a later run would keep.
+        rm -rf "$target.part"
+        build/bin/calorix-devhost --samples "$target.part"
+        mv "$target.part" "$target"
         echo "Sample pictures written to $target"
     fi
 fi

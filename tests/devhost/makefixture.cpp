@@ -1,5 +1,4 @@
 #include "picturefixture.h"
-#include "picturefolder.h"
 #include "vamopicturefixture.h"
 
 #include <QCoreApplication>
@@ -9,7 +8,6 @@
 //   calorix-devhost-fixture [--model quen|tovi|brel|dask] <picture.jpg> [QR text] [colour-scale mode 0-5]
 //       one complete picture of the model (QuenLab by default), optionally
 //       with another QR text and a saved colour-scale mode (5 manual)
-//   calorix-devhost-fixture --samples <folder>   a sample folder of all models
 //   calorix-devhost-fixture --model vamo <picture.bmp> [image mode 0-3]
 //       one picture of the 384 × 288 camera, optionally saved in another
 //       image mode (0 visible, 1 thermal, 2 fusion, 3 picture-in-picture)
@@ -19,13 +17,6 @@ int main(int argc, char *argv[])
     QStringList args = app.arguments();
     args.removeFirst();
     QTextStream err(stderr);
-    if (args.size() == 2 && args.at(0) == QLatin1String("--samples")) {
-        if (PictureFolder::writeSamples(args.at(1)).isEmpty()) {
-            err << "cannot write the samples into " << args.at(1) << "\n";
-            return 1;
-        }
-        return 0;
-    }
     if ((args.size() == 3 || args.size() == 4) && args.at(0) == QLatin1String("--model")
         && args.at(1) == QLatin1String("vamo")) {
         VamoPictureFixture fixture;
@@ -70,7 +61,7 @@ int main(int argc, char *argv[])
         || mode > 5 || !chosen) {
         err << "usage: calorix-devhost-fixture [--model quen|tovi|brel|dask] <picture.jpg>"
                " [QR text] [colour-scale mode 0-5]\n"
-               "       calorix-devhost-fixture --samples <folder>\n";
+               "       calorix-devhost-fixture --model vamo <picture.bmp> [image mode 0-3]\n";
         return 2;
     }
     PictureFixture fixture(chosen->width, chosen->height);

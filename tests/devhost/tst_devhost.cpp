@@ -1,13 +1,21 @@
+#include "testenvironment.h"
+
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
+#include <memory>
+#include <vector>
+
 // The development host from the command line: a fixture of each 256 × 192
 // model, saved as a new file through the window of its library; refusals
-// and failures end with a message on stderr and status 1.
+// and failures end with a message on stderr and status 1; and the sample
+// folder, whose pictures show what their windows open with.
 class TestDevHost : public QObject
 {
     Q_OBJECT
@@ -18,6 +26,7 @@ private slots:
     void savesThroughTheLibraryOfTheModel();
     void refusalsAndFailures_data();
     void refusalsAndFailures();
+    void samplesShowWhatTheirWindowsOpenWith();
 
 private:
     struct Run
@@ -52,6 +61,8 @@ QByteArray trailerText(const QByteArray &file, int offset)
 void TestDevHost::init()
 {
     QVERIFY(m_dir.isValid());
+    // The libraries read and write the settings file of the HOME they run in.
+    TestEnvironment::useFreshHome();
 }
 
 TestDevHost::Run TestDevHost::run(const QString &program, const QStringList &arguments)
@@ -129,6 +140,75 @@ void TestDevHost::refusalsAndFailures()
     QCOMPARE(result.status, 1);
     QVERIFY(!result.err.trimmed().isEmpty());
     QVERIFY(!QFile::exists(path(out)));
+}
+
+namespace {
+
+// Pixels of a and b (same size) of which a channel differs by more than 8.
+int pixelsApart(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    int apart = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col) {
+            if (qAbs(qRed(p[col]) - qRed(q[col])) > 8 || qAbs(qGreen(p[col]) - qGreen(q[col])) > 8
+                || qAbs(qBlue(p[col]) - qBlue(q[col])) > 8)
+                ++apart;
+        }
+    }
+    return apart;
+}
+
+} // namespace
+
+void TestDevHost::samplesShowWhatTheirWindowsOpenWith()
+{
+    const QString folder = path(QStringLiteral("Samples"));
+    const Run written = run(QStringLiteral("calorix-devhost"), {"--samples", folder});
+    QVERIFY2(written.status == 0, written.err.constData());
+    const QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name);
+
+    // Each picture saved anew through its model's window, all at once: the
+    // window must take it, and the copy shows what the window showed.
+    std::vector<std::unique_ptr<QProcess>> saves;
+    for (const QString &name : names) {
+        auto process = std::make_unique<QProcess>();
+        process->start(QStringLiteral(CALORIX_BIN_DIR "/calorix-devhost"),
+                       {"--save-as", path("saved-" + name), folder + '/' + name});
+        saves.push_back(std::move(process));
+    }
+    QSet<QByteArray> models;
+    int voiceNotes = 0;
+    for (int i = 0; i < names.size(); ++i) {
+        QProcess &save = *saves[std::size_t(i)];
+        QVERIFY(save.waitForFinished(60000));
+        QVERIFY2(save.exitStatus() == QProcess::NormalExit && save.exitCode() == 0,
+                 qPrintable(names[i] + ": " + save.readAllStandardError()));
+        const QByteArray sample = fileBytes(folder + '/' + names[i]);
+        const qint32 n = qFromBigEndian<qint32>(sample.constData() + sample.size() - 4);
+        models << trailerText(sample.left(sample.size() - n), 68); // the model text at E − 68
+        // The picture the list and any viewer show of each file. Opening and
+        // saving moves the stored temperatures by a rounding step (the file
+        // keeps them at its emissivity, the window refers them to emissivity
+        // 1), which may give a pixel the neighbouring palette colour, but no
+        // more.
+        const QImage shown(folder + '/' + names[i]);
+        const QImage opened(path("saved-" + names[i]));
+        QCOMPARE(shown.size(), QSize(640, 480));
+        QCOMPARE(opened.size(), shown.size());
+        const int apart = pixelsApart(shown, opened);
+        QVERIFY2(apart <= 640 * 480 / 1000,
+                 qPrintable(QStringLiteral("%1: %2 pixels apart").arg(names[i]).arg(apart)));
+        // A camera's voice note stays with its picture.
+        if (n > 0 && qFromBigEndian<qint32>(sample.constData() + sample.size() - 4 - n) + 4 == n)
+            ++voiceNotes;
+    }
+    QCOMPARE(names.size(), 10);
+    QCOMPARE(models, (QSet<QByteArray>{"IrvoQuen", "IrvoTovi", "IrvoBrel", "IrvoDask", "IrvoVamo"}));
+    QCOMPARE(voiceNotes, 3);
 }
 
 QTEST_GUILESS_MAIN(TestDevHost)

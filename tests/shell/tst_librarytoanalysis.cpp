@@ -58,7 +58,7 @@ void TestLibraryToAnalysis::samplesThenBrelWindow()
     TestEnvironment::useFreshHome();
     const QString pictures = TestEnvironment::documentsFolder() + "/Calorix/Users Files";
     const QStringList written = PictureFolder::writeSamples(pictures + "/Samples");
-    QCOMPARE(written.size(), 8);
+    QCOMPARE(written.size(), 10);
 
     auto window = std::make_unique<Calorix>();
     window->show();
@@ -71,13 +71,14 @@ void TestLibraryToAnalysis::samplesThenBrelWindow()
     QTest::mouseClick(samples, Qt::LeftButton);
 
     auto *list = library->findChild<QListWidget *>("listWidget");
-    QTRY_COMPARE(list->count(), 8);
+    QTRY_COMPARE(list->count(), 10);
     QStringList shown;
     for (int i = 0; i < list->count(); ++i)
         shown << list->item(i)->text();
     // Capture times of the samples, newest first.
-    QCOMPARE(shown, (QStringList{"quen_pump.jpg", "brel_board.jpg", "tovi_panel.jpg", "dask_roof.jpg",
-                                 "quen_motor.jpg", "tovi_valve.jpg", "brel_fuse.jpg", "dask_pipe.jpg"}));
+    QCOMPARE(shown, (QStringList{"quen_pump.jpg", "brel_board.jpg", "vamo_conveyor.bmp", "tovi_panel.jpg",
+                                 "dask_roof.jpg", "quen_motor.jpg", "tovi_valve.jpg", "vamo_bushing.bmp",
+                                 "brel_fuse.jpg", "dask_pipe.jpg"}));
 
     const QPoint at = list->visualItemRect(list->item(1)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);

@@ -43,9 +43,13 @@ QByteArray claimingSize(const QByteArray &jpeg, const QSize &size);
 // list when a file cannot be written.
 QStringList writeFolder(const QString &folder, int count);
 
-// The newcomer's sample folder: full-size pictures of the four models that
-// open in their analysis libraries, some with a QR text or a voice note.
-// Returns the names written (empty on failure).
+// The newcomer's sample folder: two full-size pictures of each of the five
+// models that open in their analysis libraries, each of a drawn scene whose
+// visible photo shows what its temperatures show, some with tools, a QR text
+// or a voice note. The picture that viewers show is a plain false-colour
+// rendering; the sample writer (calorix-devhost --samples) saves each through
+// its analysis window, which puts the window's own view there. Returns the
+// names written (empty on failure).
 QStringList writeSamples(const QString &folder);
 
 bool writeFile(const QString &path, const QByteArray &bytes);
