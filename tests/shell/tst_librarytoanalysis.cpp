@@ -105,7 +105,7 @@ void TestLibraryToAnalysis::vamoPictureThenVamoWindow()
     QFETCH(QByteArray, cameraBlock);
     TestEnvironment::useFreshHome();
     const QString pictures = TestEnvironment::documentsFolder() + "/Calorix/Users Files";
-    QCOMPARE(PictureFolder::writeSamples(pictures + "/Plant").size(), 8);
+    QCOMPARE(PictureFolder::writeSamples(pictures + "/Plant").size(), 10);
     VamoPictureFixture camera;
     camera.cameraBlock = cameraBlock;
     // Newer than every sample: listed first.
@@ -120,7 +120,7 @@ void TestLibraryToAnalysis::vamoPictureThenVamoWindow()
     QTRY_VERIFY((plant = library->findChild<FolderButton *>("DataBaSePlant")));
     QTest::mouseClick(plant, Qt::LeftButton);
     auto *list = library->findChild<QListWidget *>("listWidget");
-    QTRY_COMPARE(list->count(), 9);
+    QTRY_COMPARE(list->count(), 11);
     QCOMPARE(list->item(0)->text(), QStringLiteral("motor.bmp"));
 
     const QPoint at = list->visualItemRect(list->item(0)).center();
@@ -135,7 +135,7 @@ void TestLibraryToAnalysis::vamoPictureThenVamoWindow()
     QCOMPARE(entries.size(), 1);
     QCOMPARE(entries.first()->metaObject()->className(), "VamoLab");
 
-    // The frames the window renders are the picture's temperatures.
+    // The frames the window renders are the picture's temperatures, as stored.
     FrameKeeper keeper(VamoPictureFixture::Pixels);
     QVERIFY(connect(analysis, SIGNAL(temperatureDoingData(float*)), &keeper, SLOT(take(float*))));
     QTRY_VERIFY_WITH_TIMEOUT(keeper.frames >= 2, 20000);
@@ -143,7 +143,7 @@ void TestLibraryToAnalysis::vamoPictureThenVamoWindow()
     float worst = 0;
     for (int k = 0; k < keeper.frame.size(); ++k)
         worst = std::max(worst, std::fabs(keeper.frame[k] - camera.temperatures[k]));
-    QVERIFY2(worst < 1e-3f, qPrintable(QStringLiteral("temperatures differ by up to %1 ℃").arg(worst)));
+    QVERIFY2(worst == 0, qPrintable(QStringLiteral("temperatures differ by up to %1 ℃").arg(worst)));
     QCOMPARE(analysis->findChild<QLabel *>("messResolutionV")->text(), QStringLiteral("384x288"));
 }
 
