@@ -190,11 +190,10 @@ void TestDevHost::samplesShowWhatTheirWindowsOpenWith()
         const QByteArray sample = fileBytes(folder + '/' + names[i]);
         const qint32 n = qFromBigEndian<qint32>(sample.constData() + sample.size() - 4);
         models << trailerText(sample.left(sample.size() - n), 68); // the model text at E − 68
-        // The picture the list and any viewer show of each file. Opening and
-        // saving moves the stored temperatures by a rounding step (the file
-        // keeps them at its emissivity, the window refers them to emissivity
-        // 1), which may give a pixel the neighbouring palette colour, but no
-        // more.
+        // The picture the list and any viewer show of each file. A save
+        // encodes the visible photo anew, so where the view blends it in
+        // (fusion, picture in picture) a pixel may move by a level or two,
+        // but no more.
         const QImage shown(folder + '/' + names[i]);
         const QImage opened(path("saved-" + names[i]));
         QCOMPARE(shown.size(), QSize(640, 480));
