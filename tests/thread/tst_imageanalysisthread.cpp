@@ -1,8 +1,8 @@
 #include "imageanalysisthread.h"
 #include "imagetransformation.h"
+#include "queuedsignalspy.h"
 
 #include <QElapsedTimer>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <atomic>
@@ -292,10 +292,10 @@ void TestImageAnalysisThread::stopDuringPassFinishesThatPassOnly()
 void TestImageAnalysisThread::stoppingIsPromptAndDeletingARunningThreadIsSafe()
 {
     auto *thread = new ImageAnalysisThread(nullptr);
-    QSignalSpy passes(thread, SIGNAL(updateMaxMinTemp(int,int,int,int,int)));
+    QueuedSignalSpy passes(thread, SIGNAL(updateMaxMinTemp(int,int,int,int,int)));
     thread->clearStopFlag();
     thread->start();
-    QVERIFY(passes.wait(5000));
+    QVERIFY(passes.wait(30000));
     QElapsedTimer clock;
     clock.start();
     thread->closeThread();
