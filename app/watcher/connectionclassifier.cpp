@@ -58,12 +58,18 @@ ConnectionClassifier::interfaceArrived(const QString &interfaceName, const QStri
         if (model.isEmpty())
             return std::nullopt;
         pending = model;
-        disk.clear();
+        disks.clear();
         return Signal{2, model};
     }
     if (interfaceName.contains(QLatin1String("USBSTOR"))) {
-        pending = diskModel(interfaceName);
-        disk = pending.isEmpty() ? QString() : fromDisk;
+        const QString model = diskModel(interfaceName);
+        // A second disk of the same camera (its card beside its memory)
+        // joins the first rather than replacing it.
+        if (model.isEmpty() || model != pending)
+            disks.clear();
+        pending = model;
+        if (!model.isEmpty() && !fromDisk.isEmpty() && !disks.contains(fromDisk))
+            disks.append(fromDisk);
     }
     return std::nullopt;
 }
@@ -71,11 +77,10 @@ ConnectionClassifier::interfaceArrived(const QString &interfaceName, const QStri
 std::optional<ConnectionClassifier::Signal>
 ConnectionClassifier::volumeArrived(const QString &fromDisk)
 {
-    if (pending.isEmpty() || disk.isEmpty() || fromDisk != disk)
+    if (pending.isEmpty() || fromDisk.isEmpty() || !disks.contains(fromDisk))
         return std::nullopt;
     const Signal signal{1, pending};
-    pending.clear();
-    disk.clear();
+    forgetDisk(fromDisk);
     return signal;
 }
 
@@ -86,8 +91,13 @@ ConnectionClassifier::Signal ConnectionClassifier::volumeRemoved()
 
 void ConnectionClassifier::diskRemoved(const QString &gone)
 {
-    if (!disk.isEmpty() && gone == disk) {
+    if (!gone.isEmpty() && disks.contains(gone))
+        forgetDisk(gone);
+}
+
+void ConnectionClassifier::forgetDisk(const QString &gone)
+{
+    disks.removeAll(gone);
+    if (disks.isEmpty())
         pending.clear();
-        disk.clear();
-    }
 }

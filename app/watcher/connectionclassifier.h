@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -13,9 +14,11 @@
 //   \\?\USBSTOR#Disk&Ven_Irvo&Prod_IrvoQuen&Rev_1.00#<serial>#{53f56307-...}
 //
 // A model announced by a camera is remembered (pendingModel) until a volume
-// of the camera's disk mounts. Only the disk whose interface announced it can
-// claim it, and that disk's removal forgets it, so a volume of another disk
-// plugged in later is never taken for the camera's.
+// of the camera's disk mounts. Only the disks whose interfaces announced it
+// can claim it, so a volume of another disk plugged in later is never taken
+// for the camera's. A camera may show its internal memory and its card as two
+// disks with the same product text: each of them claims the model once, and
+// it is forgotten when every one has claimed it or gone away.
 class ConnectionClassifier
 {
 public:
@@ -42,7 +45,6 @@ public:
     void diskRemoved(const QString &disk);
 
     QString pendingModel() const { return pending; }
-    QString pendingDisk() const { return disk; }
 
     // The model of a camera's USB interface name, empty when none.
     static QString cameraModel(const QString &interfaceName);
@@ -51,7 +53,10 @@ public:
     static QString diskModel(const QString &interfaceName);
 
 private:
+    // Forgets disk as a claimant; the model goes with the last one.
+    void forgetDisk(const QString &disk);
+
     QString pending;
-    // The disk that announced pending; empty while no disk did.
-    QString disk;
+    // The disks that announced pending and have not claimed it yet.
+    QStringList disks;
 };

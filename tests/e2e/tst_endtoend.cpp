@@ -237,8 +237,7 @@ void TestEndToEnd::resizePictureArea(QSize size)
 
 void TestEndToEnd::waitForFrames(int count)
 {
-    const int target = m_probe->frames + count;
-    QTRY_VERIFY_WITH_TIMEOUT(m_probe->frames >= target, 5000);
+    QVERIFY2(m_probe->waitForMore(count), "no frames from the window");
 }
 
 void TestEndToEnd::mouse(QEvent::Type type, QPoint inImage)

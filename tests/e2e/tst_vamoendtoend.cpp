@@ -69,11 +69,7 @@ struct OpenWindow
     }
     QWidget *image() const { return child("MainWidget"); }
 
-    bool waitForFrames(int count)
-    {
-        const int target = probe->frames + count;
-        return QTest::qWaitFor([&]() { return probe->frames >= target; }, 5000);
-    }
+    bool waitForFrames(int count) { return probe->waitForMore(count); }
 
     OpenWindow() = default;
     OpenWindow(const OpenWindow &) = delete;
@@ -234,7 +230,7 @@ void TestVamoEndToEnd::editEverything(QImage *fusion)
     auto *level = child<QToolButton>("levelM");
     level->click();
     QVERIFY(!level->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(level->isEnabled(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(level->isEnabled(), 30000);
 
     waitForFrames(2);
     m_vamo.host->resizePictureArea(image(), QSize(640, 480));

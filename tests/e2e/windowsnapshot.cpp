@@ -50,6 +50,13 @@ void FrameProbe::take(float *temperatures)
     ++frames;
 }
 
+bool FrameProbe::waitForMore(int count)
+{
+    QCoreApplication::sendPostedEvents();
+    const int target = frames + count;
+    return QTest::qWaitFor([this, target] { return frames >= target; }, 30000);
+}
+
 QString rectText(const QRect &r)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());

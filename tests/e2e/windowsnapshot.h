@@ -46,6 +46,11 @@ public:
     int frames = 0;
     int pixels;
 
+    // True once count new frames have arrived. Frames rendered before the
+    // call but still queued (a window slower than its worker, as under the
+    // thread sanitizer) do not count; the bound only ends a window that hangs.
+    bool waitForMore(int count);
+
 public slots:
     void take(float *temperatures);
 };

@@ -1,10 +1,10 @@
 #include "cf.h"
 #include "imageanalysisthread.h"
 #include "picturefixture.h"
+#include "queuedsignalspy.h"
 #include "testenvironment.h"
 
 #include <QFile>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -85,7 +85,7 @@ void TestPictureThreadReader::loadsAndStarts()
     QVERIFY(fixture.writeTo(path));
 
     ImageAnalysisThread thread;
-    QSignalSpy passes(&thread, &ImageAnalysisThread::updataMaxMin);
+    QueuedSignalSpy passes(&thread, &ImageAnalysisThread::updataMaxMin);
     uint32_t offset = 0;
     QImage photo;
     ImageRedackState state;
@@ -108,7 +108,7 @@ void TestPictureThreadReader::loadsAndStarts()
     // As stored, at the file's emissivity, bit for bit.
     QVERIFY(std::memcmp(temperature, fixture.temperatures.constData(), Pixels * sizeof(float)) == 0);
     // The worker renders: a pass arrives.
-    QVERIFY(passes.wait(5000));
+    QVERIFY(passes.wait(30000));
     stop(thread);
 }
 

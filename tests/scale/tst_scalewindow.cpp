@@ -3,12 +3,12 @@
 #include "imageanalysis.h"
 #include "imageanalysisthread.h"
 #include "picturefixture.h"
+#include "queuedsignalspy.h"
 #include "testenvironment.h"
 
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QSignalSpy>
 #include <QTest>
 
 // The colour scale in an open analysis window: an arrow dragged on the bar
@@ -111,7 +111,7 @@ void TestScaleWindow::waitForFreshFrames()
 {
     auto *thread = m_host->main()->findChild<ImageAnalysisThread *>();
     QVERIFY(thread);
-    QSignalSpy frames(thread, SIGNAL(ColorMaxMin(float,float,qint8)));
+    QueuedSignalSpy frames(thread, SIGNAL(ColorMaxMin(float,float,qint8)));
     QVERIFY(frames.isValid());
     QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, 10000);
 }

@@ -189,7 +189,15 @@ public:
     // The disk and its volume, mounted at root.
     void plug(const QString &model, const QString &disk, const QString &root)
     {
+        announce(model, disk);
+        mount(disk, root);
+    }
+    void announce(const QString &model, const QString &disk)
+    {
         source->diskPlugged(QStringLiteral("Linux"), model, disk);
+    }
+    void mount(const QString &disk, const QString &root)
+    {
         mounted->append(root);
         source->mounted(root, disk);
     }
@@ -238,16 +246,21 @@ void TestWindowConnection::init()
 void TestWindowConnection::cameraShowsLiveThenItsPictures_data()
 {
     QTest::addColumn<bool>("duringScan");
+    QTest::addColumn<bool>("withCard");
 
     // The disk shows up once the live page has listed the camera, or within
     // the pause of the library scan that the camera's video started.
-    QTest::newRow("after the live list") << false;
-    QTest::newRow("during the scan") << true;
+    QTest::newRow("after the live list") << false << false;
+    QTest::newRow("during the scan") << true << false;
+    // The camera's card is a second disk announced after the memory's; the
+    // memory's volume mounts, the empty card slot never does.
+    QTest::newRow("memory and card, the memory mounts") << false << true;
 }
 
 void TestWindowConnection::cameraShowsLiveThenItsPictures()
 {
     QFETCH(bool, duringScan);
+    QFETCH(bool, withCard);
 
     QTemporaryDir disk;
     QVERIFY(writeVamoDisk(disk.path()));
@@ -258,9 +271,13 @@ void TestWindowConnection::cameraShowsLiveThenItsPictures()
     // A camera announces itself in this order: its video, its disk, the
     // volume the desktop mounts.
     bool pluggedDuringScan = false;
-    const auto plugDisk = [&harness, &disk, &pluggedDuringScan] {
+    const auto plugDisk = [&harness, &disk, &pluggedDuringScan, withCard] {
         pluggedDuringScan = !harness.libraryIdle() && *harness.scans == 1;
-        harness.plug(QStringLiteral("File-Stor Gadget"), QStringLiteral("sdb"), disk.path());
+        const QString gadget = QStringLiteral("File-Stor Gadget");
+        harness.announce(gadget, QStringLiteral("sdb"));
+        if (withCard)
+            harness.announce(gadget, QStringLiteral("sdc"));
+        harness.mount(QStringLiteral("sdb"), disk.path());
     };
     if (duringScan) {
         QTimer::singleShot(500, harness.window.get(), plugDisk);

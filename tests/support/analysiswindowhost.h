@@ -3,6 +3,7 @@
 #include "imageanalysis.h"
 #include "windowhost.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPointer>
 #include <QSignalSpy>
@@ -41,12 +42,16 @@ public:
     // For a window the test shut down itself: the host leaves it alone.
     void forget(ImageAnalysis *window) { m_windows.removeAll(window); }
 
-    // False when window does not hand its tools frames frames within 3 s each.
+    // False when window does not hand its tools frames new frames. Frames
+    // rendered before the call but still queued (a window slower than its
+    // worker, as under the thread sanitizer) do not count; the bound only ends
+    // a window that hangs.
     static bool waitForFrames(ImageAnalysis *window, int frames)
     {
+        QCoreApplication::sendPostedEvents();
         QSignalSpy spy(window, &ImageAnalysis::temperatureDoingData);
         while (spy.count() < frames) {
-            if (!spy.wait(3000))
+            if (!spy.wait(30000))
                 return false;
         }
         return true;

@@ -1,8 +1,8 @@
 #include "imageanalysisthread.h"
 #include "imagetransformation.h"
+#include "queuedsignalspy.h"
 
 #include <QElapsedTimer>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <atomic>
@@ -292,10 +292,10 @@ void TestImageAnalysisThread::stopDuringPassFinishesThatPassOnly()
 void TestImageAnalysisThread::stoppingIsPromptAndDeletingARunningThreadIsSafe()
 {
     auto *thread = new ImageAnalysisThread(nullptr);
-    QSignalSpy passes(thread, SIGNAL(updateMaxMinTemp(int,int,int,int,int)));
+    QueuedSignalSpy passes(thread, SIGNAL(updateMaxMinTemp(int,int,int,int,int)));
     thread->clearStopFlag();
     thread->start();
-    QVERIFY(passes.wait(5000));
+    QVERIFY(passes.wait(30000));
     QElapsedTimer clock;
     clock.start();
     thread->closeThread();
@@ -385,7 +385,7 @@ void TestImageAnalysisThread::passRendersOldOrNewFrameNeverAMix()
     QElapsedTimer clock;
     clock.start();
     bool useA = true;
-    while (recorder.passes.size() < 4 && clock.elapsed() < 10000) {
+    while (recorder.passes.size() < 4 && clock.elapsed() < 60000) {
         ImageAnalysisThread::setFrames(useA ? rawA.data() : rawB.data(), useA ? baseA.data() : baseB.data(),
                                        1.0f);
         useA = !useA;
@@ -438,6 +438,11 @@ void TestImageAnalysisThread::rendersUnderConstantReplacementNeverMix()
     while (!done) {
         ImageAnalysisThread::setFrames(useA ? rawA.data() : rawB.data(), useA ? baseA.data() : baseB.data(), 1.0f);
         useA = !useA;
+        // The frame lock is not fair: replaced without a pause, the frames
+        // may stay locked through many replacements while the renderer
+        // waits (minutes under a sanitizer). Paced like this, renders without
+        // the lock still come out mixed by the dozen.
+        QThread::usleep(200);
     }
     QVERIFY(renderer->wait(10000));
     delete renderer;

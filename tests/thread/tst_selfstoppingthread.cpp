@@ -1,4 +1,5 @@
 #include "imageanalysisthread.h"
+#include "queuedsignalspy.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -81,17 +82,15 @@ void TestSelfStoppingThread::workerWithoutWindowEndsAfterOnePass()
 {
     QCOMPARE(ImageAnalysisThread::openWindows(), 0);
     ImageAnalysisThread thread;
-    QSignalSpy passes(&thread, SIGNAL(updateIrImage(QImage,IrTemp,uint16_t*,float*,qint8)));
-    QSignalSpy finished(&thread, &QThread::finished);
+    QueuedSignalSpy passes(&thread, SIGNAL(updateIrImage(QImage,IrTemp,uint16_t*,float*,qint8)));
     QElapsedTimer timer;
     timer.start();
     thread.clearStopFlag();
     thread.start();
-    QVERIFY(finished.wait(2000));
+    QVERIFY(thread.wait(30000));
     QVERIFY2(timer.elapsed() >= 190, qPrintable(QString::number(timer.elapsed()))); // the pause is kept
     QVERIFY(thread.stopFlag());
-    QTRY_COMPARE(passes.count(), 1);
-    QTest::qWait(50);
+    passes.collect();
     QCOMPARE(passes.count(), 1);
 }
 
@@ -102,20 +101,19 @@ void TestSelfStoppingThread::workerEndsWithinOnePassOfTheLastWindow()
     openWindow();
     openWindow();
     ImageAnalysisThread thread;
-    QSignalSpy passes(&thread, SIGNAL(updateIrImage(QImage,IrTemp,uint16_t*,float*,qint8)));
-    QSignalSpy finished(&thread, &QThread::finished);
+    QueuedSignalSpy passes(&thread, SIGNAL(updateIrImage(QImage,IrTemp,uint16_t*,float*,qint8)));
     thread.clearStopFlag();
     thread.start();
-    QTRY_VERIFY_WITH_TIMEOUT(passes.count() >= 2, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(passes.count() >= 2, 30000);
     closeWindow();
     const int atFirstClose = passes.count();
-    QTRY_VERIFY_WITH_TIMEOUT(passes.count() >= atFirstClose + 2, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(passes.count() >= atFirstClose + 2, 30000);
     QVERIFY(thread.isRunning());
 
     QElapsedTimer timer;
     timer.start();
     closeWindow();
-    QVERIFY(finished.wait(2000));
+    QVERIFY(thread.wait(30000));
     // At most the pass under way and its pause (a pass takes a few ms).
     QVERIFY2(timer.elapsed() <= 200 + 150, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(thread.stopFlag());

@@ -1,8 +1,8 @@
 #include "cf.h"
 #include "imageanalysisthread.h"
+#include "queuedsignalspy.h"
 #include "vamopicturefixture.h"
 
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -212,7 +212,7 @@ void TestVamoThread::readerFillsEveryFrame()
     *CF::GRTE_UnitTemp() = QString::fromUtf8("℉");
 
     ImageAnalysisThread thread;
-    QSignalSpy passes(&thread, &ImageAnalysisThread::updataMaxMin);
+    QueuedSignalSpy passes(&thread, &ImageAnalysisThread::updataMaxMin);
     uint32_t offset = 0;
     QImage photo;
     QImage irAutoImage;
@@ -231,7 +231,7 @@ void TestVamoThread::readerFillsEveryFrame()
     QCOMPARE(ImageAnalysisThread::temperatureFrame()[999], fixture.temperatures[999]);
     // Without a window the loop makes one pass and ends: on a slow machine
     // that pass may already be over by now.
-    QVERIFY(!passes.isEmpty() || passes.wait(5000));
+    QVERIFY(!passes.isEmpty() || passes.wait(30000));
     thread.closeThread();
     QVERIFY(thread.wait(5000));
 }
@@ -258,20 +258,21 @@ void TestVamoThread::endsWithoutAWindow()
 {
     fillFrames();
     ImageAnalysisThread thread;
-    QSignalSpy passes(&thread, &ImageAnalysisThread::updateMaxMinTemp);
-    QSignalSpy finished(&thread, &QThread::finished);
+    QueuedSignalSpy passes(&thread, &ImageAnalysisThread::updateMaxMinTemp);
 
     // With a window of this library open the loop goes on.
     ImageAnalysisThread::windowOpened();
     thread.clearStopFlag();
     thread.start();
-    QTRY_VERIFY_WITH_TIMEOUT(passes.count() >= 2, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(passes.count() >= 2, 30000);
     QVERIFY(thread.isRunning());
 
     // The last window gone without telling the thread: at most one more pass.
     ImageAnalysisThread::windowClosed();
+    passes.collect();
     const int before = passes.count();
-    QVERIFY(finished.wait(5000) || finished.count() == 1);
+    QVERIFY(thread.wait(30000));
+    passes.collect();
     QVERIFY(passes.count() <= before + 1);
     QVERIFY(thread.stopFlag());
 
@@ -279,7 +280,8 @@ void TestVamoThread::endsWithoutAWindow()
     passes.clear();
     thread.clearStopFlag();
     thread.start();
-    QVERIFY(thread.wait(5000));
+    QVERIFY(thread.wait(30000));
+    passes.collect();
     QCOMPARE(passes.count(), 1);
 }
 

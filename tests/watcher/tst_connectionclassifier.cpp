@@ -138,6 +138,35 @@ void TestConnectionClassifier::classifies_data()
         << QStringList{ev("disk", disk("Prod_IrvoQuen"), "sdb"), ev("mount", "sdb"),
                        ev("mount", "sdb")}
         << QStringList{"1:IrvoQuen"} << "";
+
+    // A camera whose memory and card show up as two disks with one product
+    // text: either volume claims the model, each once, and a stranger's none.
+    const QString gadget = disk("Prod_File-Stor_Gadget");
+    const QStringList twoDisks{ev("usb", vamoUsb), ev("disk", gadget, "sdb"), ev("disk", gadget, "sdc")};
+    QTest::newRow("two disks, the first mounts")
+        << twoDisks + QStringList{ev("mount", "sdb")} << QStringList{"2:IrvoVamo", "1:IrvoVamo"}
+        << "IrvoVamo";
+    QTest::newRow("two disks, the second mounts")
+        << twoDisks + QStringList{ev("mount", "sdc")} << QStringList{"2:IrvoVamo", "1:IrvoVamo"}
+        << "IrvoVamo";
+    QTest::newRow("two disks, both mount")
+        << twoDisks + QStringList{ev("mount", "sdb"), ev("mount", "sdc"), ev("mount", "sdb")}
+        << QStringList{"2:IrvoVamo", "1:IrvoVamo", "1:IrvoVamo"} << "";
+    QTest::newRow("two disks, a stick mounts")
+        << twoDisks + QStringList{ev("mount", "sdd")} << QStringList{"2:IrvoVamo"} << "IrvoVamo";
+    QTest::newRow("two disks, the card unplugged unmounted")
+        << twoDisks + QStringList{ev("unplug", "sdc"), ev("mount", "sdc"), ev("mount", "sdb")}
+        << QStringList{"2:IrvoVamo", "1:IrvoVamo"} << "";
+    QTest::newRow("two disks, both unplugged")
+        << twoDisks + QStringList{ev("unplug", "sdb"), ev("unplug", "sdc"), ev("mount", "sdb")}
+        << QStringList{"2:IrvoVamo"} << "";
+    QTest::newRow("two disks, a stranger's disk forgets both")
+        << twoDisks + QStringList{ev("disk", disk("Prod_Cruzer_Blade"), "sdd"), ev("mount", "sdb")}
+        << QStringList{"2:IrvoVamo"} << "";
+    QTest::newRow("disks of two cameras, the last one's")
+        << QStringList{ev("disk", disk("Prod_IrvoQuen"), "sdb"), ev("disk", disk("Prod_IrvoBrel"), "sdc"),
+                       ev("mount", "sdb"), ev("mount", "sdc")}
+        << QStringList{"1:IrvoBrel"} << "";
 }
 
 void TestConnectionClassifier::classifies()

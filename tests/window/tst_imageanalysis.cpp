@@ -5,6 +5,7 @@
 #include "imagepip.h"
 #include "modaldriver.h"
 #include "picturefixture.h"
+#include "queuedsignalspy.h"
 #include "testenvironment.h"
 #include "workerhold.h"
 
@@ -608,8 +609,8 @@ void TestImageAnalysis::openStartsTheWorkerOnce()
     QVERIFY(PictureFixture().writeTo(path));
     auto *renderer = m_host->main()->findChild<ImageAnalysisThread *>();
     QVERIFY(renderer);
-    QSignalSpy started(renderer, &QThread::started);
-    QSignalSpy range(renderer, &ImageAnalysisThread::ColorMaxMin);
+    QueuedSignalSpy started(renderer, &QThread::started);
+    QueuedSignalSpy range(renderer, &ImageAnalysisThread::ColorMaxMin);
     m_window->loadImageName(path);
     m_window->loadImageAnalysis(path);
     QTRY_VERIFY(range.count() >= 1);

@@ -313,7 +313,7 @@ void TestVamoWindow::levelAndTurnHoldTheirButton()
 
     // The button comes back after a second, and a second click gives back
     // the picture as it was opened.
-    QTRY_VERIFY_WITH_TIMEOUT(clicked->isEnabled(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(clicked->isEnabled(), 30000);
     QVERIFY2(held.elapsed() >= 990, qPrintable(QString::number(held.elapsed())));
     clicked->click();
     const VamoPictureContent back = savedCopy();
