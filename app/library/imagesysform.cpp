@@ -190,7 +190,9 @@ void Ui_ImageSys::setupUi(QWidget *ImageSys)
     listWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     listWidget->setAutoScrollMargin(10);
     listWidget->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    listWidget->setTextElideMode(Qt::ElideNone);
+    // A name wider than its item keeps its start and its extension, with "…"
+    // where it is shortened; the tool tip holds it whole.
+    listWidget->setTextElideMode(Qt::ElideMiddle);
     listWidget->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     // Under the list: what the listing could not show.
     listNotice = new QLabel(horizontalWidget_2);

@@ -124,6 +124,7 @@ private slots:
     void retranslation();
     void hugeHeaderListedWithNoPictureMark();
     void unreadableNamesNoticed();
+    void longNameStaysInsideItsItem();
 
 private:
     ImageSys *makePage();
@@ -725,6 +726,37 @@ void TestImageSys::unreadableNamesNoticed()
     QVERIFY(notice->isVisible());
     ImageSysProbe::refreshPcFolders(page);
     QVERIFY(notice->isHidden());
+}
+
+// A name wider than its item was drawn centred and cut at both ends, so
+// neither its start nor its extension showed; it is shortened inside the item.
+void TestImageSys::longNameStaysInsideItsItem()
+{
+    writePicture(pictures + "/a/IR_20241212_153012_pump_station_north_side.jpg", "IrvoQuen", 2000);
+    writePicture(pictures + "/a/a.jpg", "IrvoQuen", 1000);
+    QVERIFY(makePage());
+    QTest::mouseClick(pcButton("a"), Qt::LeftButton);
+    QCOMPARE(list()->count(), 2);
+    QCOMPARE(list()->item(0)->toolTip(), QStringLiteral("IR_20241212_153012_pump_station_north_side.jpg"));
+
+    // The ink of each item's name, in the band under its thumbnail.
+    const QImage shot = list()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int row = 0; row < 2; ++row) {
+        const QRect item = list()->visualItemRect(list()->item(row));
+        int left = item.right() + 1, right = item.left() - 1;
+        for (int y = item.top() + 112; y <= item.bottom() && y < shot.height(); ++y) {
+            for (int x = item.left(); x <= item.right() && x < shot.width(); ++x) {
+                if (qGray(shot.pixel(x, y)) < 128) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        QVERIFY2(left <= right, "no name drawn");
+        QVERIFY2(left > item.left() + 1 && right < item.right() - 1,
+                 qPrintable(QStringLiteral("row %1: ink from %2 to %3 in %4..%5")
+                                .arg(row).arg(left).arg(right).arg(item.left()).arg(item.right())));
+    }
 }
 
 QTEST_MAIN(TestImageSys)
