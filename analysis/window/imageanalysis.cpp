@@ -89,6 +89,8 @@ ImageAnalysis::ImageAnalysis(QWidget *parent)
     changeLanguage(*CF::GRTE_language());
     ui->setupUi(this);
     connectFormSlots(this);
+    // A long file name keeps its start and its extension.
+    ui->messName->setElideMode(Qt::ElideMiddle);
     ui->messDistenceV->setRange(profile.window->distanceBox[0], profile.window->distanceBox[1]);
     ui->messDistenceV->setSingleStep(profile.window->distanceBox[2]);
     applyModelForm(ui, *profile.form);

@@ -27,11 +27,13 @@ private slots:
     void cleanup();
     void longQrTextIsElidedAtTheEnd_data();
     void longQrTextIsElidedAtTheEnd();
+    void longFileNameIsElidedInTheMiddle_data();
+    void longFileNameIsElidedInTheMiddle();
     void pdfReportSpeaksTheSettingsLanguage_data();
     void pdfReportSpeaksTheSettingsLanguage();
 
 private:
-    ImageAnalysis *openPicture(const PictureFixture &fixture);
+    ImageAnalysis *openPicture(const PictureFixture &fixture, const QString &name = QStringLiteral("pump.jpg"));
     static void writeLanguage(const QString &language);
 
     AnalysisWindowHost *m_host = nullptr;
@@ -62,9 +64,9 @@ void TestWindowTexts::writeLanguage(const QString &language)
     file.setValue(QStringLiteral("setting/language"), language);
 }
 
-ImageAnalysis *TestWindowTexts::openPicture(const PictureFixture &fixture)
+ImageAnalysis *TestWindowTexts::openPicture(const PictureFixture &fixture, const QString &name)
 {
-    const QString path = m_host->filePath(QStringLiteral("pump.jpg"));
+    const QString path = m_host->filePath(name);
     if (!fixture.writeTo(path))
         qFatal("cannot write fixture");
     ImageAnalysis *window = m_host->open();
@@ -119,6 +121,40 @@ void TestWindowTexts::longQrTextIsElidedAtTheEnd()
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), qr);
     QToolTip::hideText();
+}
+
+void TestWindowTexts::longFileNameIsElidedInTheMiddle_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Chinese, fits") << "中文简体" << "pump.jpg";
+    QTest::newRow("Chinese, long") << "中文简体" << "IR_20241212_153012_pump_station_north_side.jpg";
+    QTest::newRow("English, long Chinese name") << "English" << QString::fromUtf8("泵房二号机组北侧轴承温度巡检记录.jpg");
+}
+
+// A long file name was laid right-aligned into its field and lost its
+// beginning ("amo_conveyor.bmp").
+void TestWindowTexts::longFileNameIsElidedInTheMiddle()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, name);
+    writeLanguage(language);
+    ImageAnalysis *window = openPicture(PictureFixture(), name);
+
+    auto *value = window->findChild<ElidedLabel *>(QStringLiteral("messName"));
+    QVERIFY(value);
+    QCOMPARE(value->text(), name);
+    QCOMPARE(value->toolTip(), name);
+    const QString shown = value->shownText();
+    const int room = value->contentsRect().width();
+    QVERIFY2(value->fontMetrics().horizontalAdvance(shown) <= room,
+             qPrintable(QStringLiteral("\"%1\" in %2 pixels").arg(shown).arg(room)));
+    if (shown != name) {
+        const int cut = shown.indexOf(QChar(0x2026));
+        QVERIFY2(cut > 0, qPrintable(shown));
+        QVERIFY2(name.startsWith(shown.left(cut)) && name.endsWith(shown.mid(cut + 1)), qPrintable(shown));
+        QVERIFY2(shown.endsWith(QStringLiteral(".jpg")), qPrintable(shown));
+    }
 }
 
 void TestWindowTexts::pdfReportSpeaksTheSettingsLanguage_data()

@@ -11,9 +11,15 @@ ElidedLabel::ElidedLabel(QWidget *parent)
 {
 }
 
+void ElidedLabel::setElideMode(Qt::TextElideMode mode)
+{
+    elideMode = mode;
+    update();
+}
+
 QString ElidedLabel::shownText() const
 {
-    return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+    return fontMetrics().elidedText(text(), elideMode, contentsRect().width());
 }
 
 QSize ElidedLabel::minimumSizeHint() const
