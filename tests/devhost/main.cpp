@@ -16,6 +16,22 @@
 #include <QMainWindow>
 #include <QTextStream>
 
+namespace {
+
+QtMessageHandler passOn = nullptr;
+
+// The off-screen platform notes once per window that it cannot pass size
+// hints on; nothing is wrong, and scripts/run.sh --samples shows this
+// program's output to the user.
+void dropOffscreenNote(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (text == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    passOn(type, context, text);
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QStringList args;
@@ -31,8 +47,10 @@ int main(int argc, char *argv[])
     }
     // Saving needs no screen, and must show none.
     const bool offScreen = saveAs || samples;
-    if (offScreen)
+    if (offScreen) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        passOn = qInstallMessageHandler(dropOffscreenNote);
+    }
     QApplication app(argc, argv);
     LabHost host(offScreen);
     QString error;
