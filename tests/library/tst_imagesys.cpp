@@ -4,6 +4,7 @@
 #include "imagesysstyles.h"
 #include "irvofolderbtntree.h"
 #include "picturefixture.h"
+#include "listitems.h"
 #include "picturefolder.h"
 #include "testenvironment.h"
 
@@ -66,14 +67,6 @@ void writePicture(const QString &path, const QByteArray &model, qint64 time, con
     p.captureTime = time;
     p.qrText = qr;
     QVERIFY(PictureFolder::writeFile(path, PictureFolder::jpegPicture(p, head)));
-}
-
-QStringList itemNames(QListWidget *list)
-{
-    QStringList names;
-    for (int i = 0; i < list->count(); ++i)
-        names << list->item(i)->text();
-    return names;
 }
 
 // Opens the page's context menu through its slot and returns the texts it

@@ -3,6 +3,7 @@
 #include "imagesys.h"
 #include "irvofolderbtnitem.h"
 #include "irvofolderbtntree.h"
+#include "listitems.h"
 #include "picturefolder.h"
 #include "testenvironment.h"
 
@@ -51,15 +52,6 @@ public:
     std::shared_ptr<QStringList> folders = std::make_shared<QStringList>();
     std::shared_ptr<int> asked = std::make_shared<int>(0);
 };
-
-QStringList itemNames(QListWidget *list)
-{
-    QStringList names;
-    for (int i = 0; i < list->count(); ++i)
-        names << list->item(i)->text();
-    names.sort();
-    return names;
-}
 
 } // namespace
 
@@ -142,7 +134,7 @@ void TestStorageScan::listsTheFirstCamera()
     QVERIFY(!group->isCollapsed());
     QAbstractButton *all = group->buttonGroup()->button(0);
     QVERIFY(all && all->isChecked());
-    QCOMPARE(itemNames(list()), QStringList({"a.jpg", "b.jpg"}));
+    QCOMPARE(sortedItemNames(list()), QStringList({"a.jpg", "b.jpg"}));
     QVERIFY(!QFileInfo::exists(workFolder() + "/sys.ini"));
     QVERIFY(notices.isEmpty());
 
@@ -161,7 +153,7 @@ void TestStorageScan::listsTheFirstCamera()
 
     // Folder 1 matches the UTF-8 QR text of the picture.
     group->buttonGroup()->button(1)->click();
-    QTRY_COMPARE(itemNames(list()), QStringList({"a.jpg"}));
+    QTRY_COMPARE(sortedItemNames(list()), QStringList({"a.jpg"}));
 }
 
 void TestStorageScan::damagedCameraFileIsReported()
@@ -208,7 +200,7 @@ void TestStorageScan::scanAskedDuringAScanRunsOnceAfter()
     QCOMPARE(tree()->groupItems().size(), 2);
     QCOMPARE(tree()->groupItems().at(0)->title(), QStringLiteral("IrvoQuen(%1)").arg(root));
     QCOMPARE(tree()->groupItems().at(1)->title(), QStringLiteral("IrvoVamo(%1)").arg(root));
-    QTRY_COMPARE(itemNames(list()), QStringList({"a.jpg"}));
+    QTRY_COMPARE(sortedItemNames(list()), QStringList({"a.jpg"}));
     // The lists follow the tree: the Vamo group reads its own folder.
     tree()->groupItems().at(1)->buttonGroup()->button(0)->click();
     QTRY_COMPARE(list()->count(), 0);

@@ -6,6 +6,7 @@
 #include "fakedeviceeventsource.h"
 #include "folderbutton.h"
 #include "imagesys.h"
+#include "listitems.h"
 #include "picturefolder.h"
 #include "shellprobe.h"
 #include "testenvironment.h"
@@ -25,15 +26,6 @@ class NoVolumes : public StorageVolumes
 public:
     QStringList roots() const override { return {}; }
 };
-
-QStringList itemNames(QListWidget *list)
-{
-    QStringList names;
-    for (int i = 0; i < list->count(); ++i)
-        names << list->item(i)->text();
-    names.sort();
-    return names;
-}
 
 } // namespace
 
@@ -68,7 +60,7 @@ void TestLibraryFiles::deleteReportsThePictureThatStays()
     QTRY_VERIFY((button = library->findChild<FolderButton *>("DataBaSeA")));
     QTest::mouseClick(button, Qt::LeftButton);
     auto *list = library->findChild<QListWidget *>("listWidget");
-    QTRY_COMPARE(itemNames(list), (QStringList{"IMG_1.jpg", "IMG_2.jpg", "IMG_3.jpg"}));
+    QTRY_COMPARE(sortedItemNames(list), (QStringList{"IMG_1.jpg", "IMG_2.jpg", "IMG_3.jpg"}));
 
     // Since it was listed, IMG_2.jpg has become a folder with a file in it,
     // which a picture's deletion does not remove, whoever runs the program.

@@ -9,6 +9,7 @@
 #include "imagesys.h"
 #include "irvofolderbtnitem.h"
 #include "irvofolderbtntree.h"
+#include "listitems.h"
 #include "picturefolder.h"
 #include "shellprobe.h"
 #include "videowidget.h"
@@ -101,15 +102,6 @@ QStringList contents(const QString &folder)
     }
     found.sort();
     return found;
-}
-
-QStringList itemNames(QListWidget *list)
-{
-    QStringList names;
-    for (int i = 0; i < list->count(); ++i)
-        names << list->item(i)->text();
-    names.sort();
-    return names;
 }
 
 // The main window over fake devices: device and mount events from a fake
@@ -300,14 +292,14 @@ void TestWindowConnection::cameraShowsLiveThenItsPictures()
     IrvoFolderBtnItem *group = harness.tree()->groupItems().at(0);
     QCOMPARE(group->title(), QStringLiteral("IrvoVamo(%1/)").arg(disk.path()));
     QTRY_VERIFY(group->buttonGroup()->button(0)->isChecked());
-    QTRY_COMPARE(itemNames(harness.pictures()), QStringList({"a.bmp", "b.bmp"}));
+    QTRY_COMPARE(sortedItemNames(harness.pictures()), QStringList({"a.bmp", "b.bmp"}));
     QTRY_VERIFY(harness.libraryIdle());
     // The live page has its camera listed all the same, ready for a click.
     QTRY_COMPARE_WITH_TIMEOUT(harness.cameraButtons().size(), 1, 10000);
     QCOMPARE(harness.shownPage(), 0);
     QCOMPARE(harness.underlines(), QStringLiteral("100"));
     QCOMPARE(harness.tree()->groupItems().size(), 1);
-    QCOMPARE(itemNames(harness.pictures()), QStringList({"a.bmp", "b.bmp"}));
+    QCOMPARE(sortedItemNames(harness.pictures()), QStringList({"a.bmp", "b.bmp"}));
     QCOMPARE(harness.signalled->count(), 2);
 }
 
@@ -374,7 +366,7 @@ void TestWindowConnection::cameraVolumeGoesWhileListed()
     QTRY_COMPARE_WITH_TIMEOUT(harness.tree()->groupItems().size(), 1, 10000);
     QTRY_VERIFY(harness.libraryIdle());
     harness.tree()->groupItems().at(0)->buttonGroup()->button(button)->click();
-    QTRY_COMPARE(itemNames(harness.pictures()), listed);
+    QTRY_COMPARE(sortedItemNames(harness.pictures()), listed);
 
     // The scan that follows the removal forgets the camera but not which of
     // its folders was listed.
@@ -490,7 +482,7 @@ void TestWindowConnection::cameraWaitsForFileDialog()
     // Once the operation is over, the events are routed in their order: the
     // camera is scanned (once for each event) and listed, on the library.
     QTRY_COMPARE_WITH_TIMEOUT(harness.tree()->groupItems().size(), 1, 10000);
-    QTRY_COMPARE(itemNames(harness.pictures()), QStringList({"a.bmp", "b.bmp"}));
+    QTRY_COMPARE(sortedItemNames(harness.pictures()), QStringList({"a.bmp", "b.bmp"}));
     QTRY_VERIFY(harness.libraryIdle());
     QTRY_COMPARE(*harness.scans, cameraVideo ? 3 : 2);
     QCOMPARE(harness.shownPage(), 0);
