@@ -137,7 +137,7 @@ void TestAnalysisForm::objectsExist_data()
         {"recoverM", "QToolButton"}, {"returnM", "QToolButton"}, {"menu", "MenuAnalysis"},
         {"horizontalWidget_6", "QWidget"}, {"horizontalWidget_7", "QWidget"},
         {"verticalWidget_2", "QWidget"}, {"verticalWidget", "QWidget"},
-        {"messNameN", "QLabel"}, {"messName", "QLabel"}, {"messFlieResizeN", "QLabel"},
+        {"messNameN", "QLabel"}, {"messName", "ElidedLabel"}, {"messFlieResizeN", "QLabel"},
         {"messFlieResizeV", "QLabel"}, {"messResolutionN", "QLabel"}, {"messResolutionV", "QLabel"},
         {"messCreationTimeN", "QLabel"}, {"messCreationTimeV", "QLabel"},
         {"messModificationTimeN", "QLabel"}, {"messModificationTimeV", "QLabel"},
