@@ -136,9 +136,9 @@ private:
     void renamePcFolder(const QString &buttonName);
 
     // Held while a file operation runs: it may wait for the user in a dialog,
-    // and the folder it works on must not change meanwhile. Storage rescans
-    // and the relisting of a tab change asked for in that time wait until the
-    // outermost operation ends, then run once.
+    // and the folder it works on must not change meanwhile. The main window
+    // holds back the camera connection events that would rescan or switch
+    // pages (fileOperationRunning) until the outermost operation has ended.
     class FileOperationScope
     {
     public:
@@ -202,10 +202,8 @@ private:
     std::unique_ptr<StorageVolumes> storageVolumes;
     std::function<void(const QString &root)> damagedCameraNotice;
 
-    // File operations under way, and what waits for them to end.
+    // File operations under way, one inside another at times.
     int fileOperationDepth = 0;
-    bool rescanWaiting = false;
-    bool relistWaiting = false;
 
     // Re-entry guard.
     bool operationRunning = false;

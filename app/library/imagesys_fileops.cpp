@@ -51,17 +51,8 @@ ImageSys::FileOperationScope::FileOperationScope(ImageSys *page) : page(page)
 
 ImageSys::FileOperationScope::~FileOperationScope()
 {
-    if (--page->fileOperationDepth > 0)
-        return;
-    // Queued, to run once the operation has returned: a rescan and a listing
-    // wait with the event loop running.
-    if (page->rescanWaiting)
-        QMetaObject::invokeMethod(page, &ImageSys::on_usbUpData_clicked, Qt::QueuedConnection);
-    else if (page->relistWaiting)
-        QMetaObject::invokeMethod(page, [page = page] { page->CurrentIndex(0); }, Qt::QueuedConnection);
-    page->rescanWaiting = false;
-    page->relistWaiting = false;
-    emit page->fileOperationsEnded();
+    if (--page->fileOperationDepth == 0)
+        emit page->fileOperationsEnded();
 }
 
 bool ImageSys::removeFolder(QString path)

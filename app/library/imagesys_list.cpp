@@ -238,10 +238,6 @@ void ImageSys::CurrentIndex(int num)
 {
     if (num != 0)
         return;
-    if (fileOperationDepth > 0) {
-        relistWaiting = true;
-        return;
-    }
     loadImageList(currentPath, folderIndex, pcSource ? PictureListing::allDevTypes : currentDevType);
 }
 

@@ -36,12 +36,6 @@ void ImageSys::showDamagedCameraNotice(const QString &root)
 
 void ImageSys::on_usbUpData_clicked()
 {
-    // A file operation may be waiting for the user; what it works on must
-    // not change under it.
-    if (fileOperationDepth > 0) {
-        rescanWaiting = true;
-        return;
-    }
     // Storage events arrive during the pauses of a running scan or listing;
     // the scan they ask for runs once that one has ended, so the tree and the
     // group lists are never rebuilt under each other.
