@@ -1,5 +1,7 @@
 #include "fileoperations.h"
 
+#include "picturelisting.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,7 +51,7 @@ NameResult renameFile(const QString &oldPath, const QString &typed)
 {
     if (typed.isEmpty())
         return {NameStatus::Ignored, QString()};
-    if (hasForbiddenCharacter(typed) || typed.startsWith(QLatin1Char('.')))
+    if (hasForbiddenCharacter(typed))
         return {NameStatus::Invalid, QString()};
     QString name = typed;
     if (!typed.contains(QLatin1String(".jpg")) && !typed.contains(QLatin1String(".bmp"))) {
@@ -59,6 +61,11 @@ NameResult renameFile(const QString &oldPath, const QString &typed)
         if (dot >= 0)
             name += oldPath.mid(dot);
     }
+    // A name the list leaves out, or reads as another kind of picture, would
+    // take the picture out of the list although it stays on disk.
+    const PictureTail::Kind kind = PictureListing::listedKind(fileName(oldPath));
+    if (kind == PictureTail::NoKind || PictureListing::listedKind(name) != kind)
+        return {NameStatus::Invalid, QString()};
     const QString path = folderOf(oldPath) + name;
     if (isFile(path))
         return {NameStatus::Exists, path};

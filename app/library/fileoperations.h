@@ -26,7 +26,10 @@ struct NameResult
 // A new name for the file at oldPath, typed by the user: a text naming a
 // ".jpg" or ".bmp" file is taken whole, any other text with a dot is
 // refused, else the old extension is appended. The file stays in its folder.
-// A leading dot is refused: the file would be hidden from the list.
+// The picture list must show the new name as the same kind of picture as the
+// old one (PictureListing::listedKind): a name it would leave out or read
+// otherwise (".x.jpg", "x.jpg.txt", "x.jpgx", a JPEG picture's "x.bmp") is
+// Invalid.
 NameResult renameFile(const QString &oldPath, const QString &typed);
 
 // A new folder named typed inside parent (a path without a trailing "/"):

@@ -114,8 +114,19 @@ void TestFileOperations::fileNames_data()
     QTest::newRow("extension added") << "IMG_1.jpg" << "new" << NameStatus::Accepted << "new.jpg";
     QTest::newRow("bmp keeps bmp") << "v.bmp" << "new" << NameStatus::Accepted << "new.bmp";
     QTest::newRow("capital extension refused") << "IMG_1.jpg" << "new.JPG" << NameStatus::Invalid << "";
-    QTest::newRow("taken whole") << "IMG_1.jpg" << "x.jpg.bak" << NameStatus::Accepted << "x.jpg.bak";
-    QTest::newRow("kind may change") << "IMG_1.jpg" << "y.bmp" << NameStatus::Accepted << "y.bmp";
+    QTest::newRow("taken whole") << "IMG_1.jpg" << "x.bmp.jpg" << NameStatus::Accepted << "x.bmp.jpg";
+    QTest::newRow("taken whole, still a JPEG picture") << "IMG_1.jpg" << "x.jpg.BMP" << NameStatus::Accepted
+                                                       << "x.jpg.BMP";
+    QTest::newRow("bmp, taken whole") << "v.bmp" << "w.bmp" << NameStatus::Accepted << "w.bmp";
+    // The list would leave these out, or read them as another kind of
+    // picture: the picture would vanish from it.
+    QTest::newRow("JPEG picture to bmp") << "IMG_1.jpg" << "y.bmp" << NameStatus::Invalid << "";
+    QTest::newRow("BMP picture to jpg") << "v.bmp" << "y.jpg" << NameStatus::Invalid << "";
+    QTest::newRow("other extension after jpg") << "IMG_1.jpg" << "x.jpg.txt" << NameStatus::Invalid << "";
+    QTest::newRow("backup of a jpg") << "IMG_1.jpg" << "x.jpg.bak" << NameStatus::Invalid << "";
+    QTest::newRow("longer extension") << "IMG_1.jpg" << "x.jpgx" << NameStatus::Invalid << "";
+    QTest::newRow("read as a video") << "IMG_1.jpg" << "x.avi.jpg" << NameStatus::Invalid << "";
+    QTest::newRow("bmp in capitals after a JPEG name") << "IMG_1.jpg" << "x.bmp.JPG" << NameStatus::Invalid << "";
     QTest::newRow("other dot") << "IMG_1.jpg" << "a.b" << NameStatus::Invalid << "";
     QTest::newRow("Chinese") << "IMG_1.jpg" << "泵站" << NameStatus::Accepted << "泵站.jpg";
     // A leading dot hides the file from the list and from a folder's deletion.

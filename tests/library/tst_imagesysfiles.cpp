@@ -296,7 +296,12 @@ void TestImageSysFiles::renamePicture_data()
     QTest::newRow("blank") << "a b" << "命名错误！" << QStringList{"IMG_1.jpg", "IMG_2.jpg"};
     QTest::newRow("capitals") << "new.JPG" << "命名错误！" << QStringList{"IMG_1.jpg", "IMG_2.jpg"};
     QTest::newRow("extension added") << "new" << "" << QStringList{"IMG_2.jpg", "new.jpg"};
-    QTest::newRow("taken whole") << "x.jpg.bak" << "" << QStringList{"IMG_2.jpg", "x.jpg.bak"};
+    QTest::newRow("taken whole") << "x.bmp.jpg" << "" << QStringList{"IMG_2.jpg", "x.bmp.jpg"};
+    // Names the list would not show as a JPEG picture.
+    QTest::newRow("to bmp") << "x.bmp" << "命名错误！" << QStringList{"IMG_1.jpg", "IMG_2.jpg"};
+    QTest::newRow("jpg then txt") << "x.jpg.txt" << "命名错误！" << QStringList{"IMG_1.jpg", "IMG_2.jpg"};
+    QTest::newRow("jpgx") << "x.jpgx" << "命名错误！" << QStringList{"IMG_1.jpg", "IMG_2.jpg"};
+    QTest::newRow("jpg then bak") << "x.jpg.bak" << "命名错误！" << QStringList{"IMG_1.jpg", "IMG_2.jpg"};
     QTest::newRow("cancelled") << "<cancel>" << "" << QStringList{"IMG_1.jpg", "IMG_2.jpg"};
     QTest::newRow("hidden") << ".x.jpg" << "命名错误！" << QStringList{"IMG_1.jpg", "IMG_2.jpg"};
 }
@@ -312,6 +317,10 @@ void TestImageSysFiles::renamePicture()
     driver.expect(typed);
     QTest::mouseClick(tool("toolButton_rename"), Qt::LeftButton);
     QCOMPARE(files(pictures + "/A"), expected);
+    // Every picture of the folder is still in the list.
+    QStringList shown = listed();
+    shown.sort();
+    QCOMPARE(shown, expected);
     QVERIFY(!driver.seen.isEmpty());
     QCOMPARE(driver.seen.at(0).kind, QStringLiteral("input"));
     QCOMPARE(driver.seen.at(0).title, QStringLiteral("重命名"));
