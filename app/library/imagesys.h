@@ -131,7 +131,10 @@ private:
     void relistCurrent(bool anyModel);
     void keepSelection(qint8 mode, const QString &title);
     FileOperations::ClashAnswer askClash();
-    bool canPasteInto(const QString &folder) const;
+    // Pictures are pasted into PC folders only; a folder on a camera's
+    // volume is a camera folder however it was reached.
+    enum class PasteTarget { PcFolder, CameraFolder, Missing };
+    PasteTarget pasteTarget(const QString &folder);
     void deletePcFolder(const QString &buttonName);
     void renamePcFolder(const QString &buttonName);
 
@@ -199,6 +202,8 @@ private:
 
     // Storage scan.
     void showDamagedCameraNotice(const QString &root);
+    // The volumes set for the page, the machine's until tests set their own.
+    StorageVolumes &mountedVolumes();
     std::unique_ptr<StorageVolumes> storageVolumes;
     std::function<void(const QString &root)> damagedCameraNotice;
 

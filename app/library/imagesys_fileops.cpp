@@ -128,16 +128,23 @@ FileOperations::ClashAnswer ImageSys::askClash()
     return FileOperations::ClashAnswer::Skip;
 }
 
-bool ImageSys::canPasteInto(const QString &folder) const
+ImageSys::PasteTarget ImageSys::pasteTarget(const QString &folder)
 {
     if (!QFileInfo(folder).isDir())
-        return false;
+        return PasteTarget::Missing;
     const QString clean = QDir::cleanPath(folder);
-    for (const QString &group : groupPaths) {
+    for (const QString &group : qAsConst(groupPaths)) {
         if (QDir::cleanPath(group) == clean)
-            return false;
+            return PasteTarget::CameraFolder;
     }
-    return true;
+    // Asked of the folder itself, not of the camera groups: a camera's root
+    // chosen with the open button is in no group, and a camera mounted over
+    // the folder while the user answers joins the groups only after the
+    // operation.
+    const QString root = mountedVolumes().rootOf(folder);
+    if (!root.isEmpty() && CameraStorage::isCameraVolume(CameraStorage::rootWithSlash(root)))
+        return PasteTarget::CameraFolder;
+    return PasteTarget::PcFolder;
 }
 
 void ImageSys::on_toolButton_paste_clicked()
@@ -150,7 +157,7 @@ void ImageSys::on_toolButton_paste_clicked()
         clipMode = 0;
         return;
     }
-    if (folderIndex >= 0) {
+    if (folderIndex >= 0 || pasteTarget(currentPath) == PasteTarget::CameraFolder) {
         showCritical(tr("粘贴"), tr("分类文件夹无法粘贴！"));
         setPasteEnabled(false);
         clipPaths.clear();
@@ -162,15 +169,15 @@ void ImageSys::on_toolButton_paste_clicked()
     const QString destination = currentPath;
     const bool move = clipMode == 2;
     FileOperations::PastePlan plan = FileOperations::planPaste(clipPaths, destination);
-    bool destinationLost = false;
+    PasteTarget target = PasteTarget::PcFolder;
     if (!plan.clashes.isEmpty()) {
         const FileOperations::ClashAnswer answer = askClash();
-        destinationLost = !canPasteInto(destination);
+        target = pasteTarget(destination);
         FileOperations::resolveClashes(plan, answer, destination);
     }
     QStringList failed;
     QStringList sourcesKept;
-    if (!destinationLost) {
+    if (target == PasteTarget::PcFolder) {
         for (const FileOperations::CopyPair &pair : qAsConst(plan.pairs)) {
             switch (FileOperations::copyFile(pair, move)) {
             case FileOperations::CopyResult::Copied:
@@ -189,7 +196,11 @@ void ImageSys::on_toolButton_paste_clicked()
     clipPaths.clear();
     clipMode = 0;
     relistCurrent(true);
-    if (destinationLost) {
+    if (target == PasteTarget::CameraFolder) {
+        showCritical(tr("粘贴"), tr("分类文件夹无法粘贴！"));
+        return;
+    }
+    if (target == PasteTarget::Missing) {
         showCritical(tr("粘贴"), tr("目标文件夹已不存在或不能粘贴，未粘贴任何文件：\n%1").arg(destination));
         return;
     }

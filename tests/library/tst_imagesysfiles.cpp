@@ -1,3 +1,4 @@
+#include "camerastorage.h"
 #include "cf.h"
 #include "desktopopener.h"
 #include "dialogdriver.h"
@@ -120,6 +121,8 @@ private slots:
     void openButtonThenPaste();
     void cutIntoReadOnlyFolderKeepsSources();
     void cutFromReadOnlyFolderReportsCopies();
+    void pasteIntoCameraVolume_data();
+    void pasteIntoCameraVolume();
     void pasteDestinationLostDuringQuestion_data();
     void pasteDestinationLostDuringQuestion();
     void deletePcFolders();
@@ -136,6 +139,9 @@ private:
     QToolButton *tool(const char *name) { return page->findChild<QToolButton *>(name); }
     FolderButton *pcButton(const QString &name) { return page->findChild<FolderButton *>("DataBaSe" + name); }
     QStringList listed();
+
+    // Folders standing for the mounted volumes from here on, none at first.
+    FolderVolumes *fakeVolumes();
 
     QString pictures;
     ImageSys *page = nullptr;
@@ -164,6 +170,14 @@ void TestImageSysFiles::cleanup()
 {
     delete page;
     page = nullptr;
+}
+
+FolderVolumes *TestImageSysFiles::fakeVolumes()
+{
+    auto volumes = std::make_unique<FolderVolumes>(QStringList());
+    FolderVolumes *kept = volumes.get();
+    page->setStorageVolumes(std::move(volumes));
+    return kept;
 }
 
 void TestImageSysFiles::show(const QString &folder)
@@ -467,18 +481,98 @@ void TestImageSysFiles::cutFromReadOnlyFolderReportsCopies()
     QVERIFY(text.contains(pictures + "/A/IMG_2.jpg"));
 }
 
+void TestImageSysFiles::pasteIntoCameraVolume_data()
+{
+    QTest::addColumn<QString>("cameraFile"); // on the disk, empty for none
+    QTest::addColumn<bool>("mounted");       // the disk is a volume of its own
+    QTest::addColumn<QString>("opened");     // below the disk, or "link" for a link to it
+    QTest::addColumn<bool>("clash");         // the folder opened holds an IMG_1.jpg
+    QTest::addColumn<bool>("refused");
+
+    const QString sysIni = "DCIM/sys.ini";
+    const QString qrConfig = "savepix/QRconfig.ini";
+    QTest::newRow("camera's root") << sysIni << true << "" << false << true;
+    QTest::newRow("camera's root, name clash") << sysIni << true << "" << true << true;
+    QTest::newRow("camera's DCIM folder") << sysIni << true << "DCIM" << false << true;
+    QTest::newRow("Vamo's root") << qrConfig << true << "" << false << true;
+    QTest::newRow("Vamo's savepix folder") << qrConfig << true << "savepix" << false << true;
+    QTest::newRow("link to a camera's root") << sysIni << true << "link" << false << true;
+    // A camera's files copied onto a PC disk make no camera of it.
+    QTest::newRow("camera's files in a PC folder") << sysIni << false << "" << false << false;
+    QTest::newRow("PC volume") << "" << true << "" << false << false;
+}
+
+void TestImageSysFiles::pasteIntoCameraVolume()
+{
+    // A and B's pictures go to a folder chosen with the open button: the
+    // camera's disk takes none of them.
+    QFETCH(QString, cameraFile);
+    QFETCH(bool, mounted);
+    QFETCH(QString, opened);
+    QFETCH(bool, clash);
+    QFETCH(bool, refused);
+    const QString disk = TestEnvironment::documentsFolder() + "/disk";
+    QVERIFY(QDir().mkpath(disk + "/DCIM"));
+    QVERIFY(QDir().mkpath(disk + "/savepix"));
+    if (!cameraFile.isEmpty())
+        QVERIFY(PictureFolder::writeFile(disk + "/" + cameraFile, "[IrvoQuen]\n"));
+    FolderVolumes *volumes = fakeVolumes();
+    // The documents folder is a PC disk; the camera's is mounted inside it.
+    volumes->folders << TestEnvironment::documentsFolder();
+    if (mounted)
+        volumes->folders << disk;
+    QString folder = disk + (opened.isEmpty() || opened == "link" ? QString() : "/" + opened);
+    if (opened == "link") {
+        folder = TestEnvironment::documentsFolder() + "/link";
+        QVERIFY(QFile::link(disk, folder));
+    }
+    if (clash)
+        writePicture(folder + "/IMG_1.jpg", "IrvoQuen", 5000);
+    const QStringList before = files(folder);
+
+    show("A");
+    selectAll();
+    QTest::mouseClick(tool("toolButton_copy"), Qt::LeftButton);
+    DialogDriver driver;
+    driver.expect(folder);
+    QTest::mouseClick(tool("toolButton_open"), Qt::LeftButton);
+    QCOMPARE(ImageSysProbe::currentPath(page), folder + "/");
+    QTest::mouseClick(tool("toolButton_paste"), Qt::LeftButton);
+
+    if (refused) {
+        QCOMPARE(files(folder), before);
+        QCOMPARE(driver.seen.size(), 2); // no question about the clash
+        QCOMPARE(driver.seen.at(1).title, QStringLiteral("粘贴"));
+        QCOMPARE(driver.seen.at(1).text, QStringLiteral("分类文件夹无法粘贴！"));
+        QCOMPARE(driver.seen.at(1).icon, int(QMessageBox::Critical));
+    } else {
+        QCOMPARE(files(folder), (QStringList{"IMG_1.jpg", "IMG_2.jpg"}));
+        QCOMPARE(driver.seen.size(), 1);
+    }
+    QCOMPARE(files(pictures + "/A"), (QStringList{"IMG_1.jpg", "IMG_2.jpg"}));
+    QVERIFY(ImageSysProbe::clipPaths(page).isEmpty());
+    QVERIFY(!ImageSysProbe::pasteReady(page));
+    QVERIFY(!tool("toolButton_paste")->isEnabled());
+}
+
 void TestImageSysFiles::pasteDestinationLostDuringQuestion_data()
 {
-    QTest::addColumn<bool>("removed");
-    QTest::newRow("folder removed") << true;
-    QTest::newRow("now a camera folder") << false;
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("message");
+    const QString camera = QStringLiteral("分类文件夹无法粘贴！");
+    QTest::newRow("folder removed") << "removed" << QStringLiteral("目标文件夹已不存在或不能粘贴，未粘贴任何文件：\n%1");
+    QTest::newRow("now a camera group folder") << "group" << camera;
+    // The camera's volume only: the groups wait for the operation to end.
+    QTest::newRow("camera mounted over it") << "mounted" << camera;
 }
 
 void TestImageSysFiles::pasteDestinationLostDuringQuestion()
 {
     // B holds an IMG_1.jpg of its own, so the paste asks; while it asks, B
     // goes away or stops being a PC folder.
-    QFETCH(bool, removed);
+    QFETCH(QString, change);
+    QFETCH(QString, message);
+    FolderVolumes *volumes = fakeVolumes();
     writePicture(pictures + "/B/IMG_1.jpg", "IrvoQuen", 5000);
     show("A");
     selectAll();
@@ -486,22 +580,27 @@ void TestImageSysFiles::pasteDestinationLostDuringQuestion()
     show("B");
     DialogDriver driver;
     driver.whileOpen = [&] {
-        if (removed)
+        if (change == "removed") {
             QVERIFY(QDir(pictures + "/B").removeRecursively());
-        else
+        } else if (change == "group") {
             ImageSysProbe::setCamera(page, pictures + "/B");
+        } else {
+            QVERIFY(QDir().mkpath(pictures + "/B/savepix"));
+            QVERIFY(PictureFolder::writeFile(pictures + "/B/savepix/QRconfig.ini", "[Config]\n"));
+            volumes->folders << pictures + "/B";
+        }
     };
     driver.expect("新建");
     QTest::mouseClick(tool("toolButton_paste"), Qt::LeftButton);
     QCOMPARE(files(pictures + "/A"), (QStringList{"IMG_1.jpg", "IMG_2.jpg"}));
-    QCOMPARE(files(pictures + "/B"), removed ? QStringList() : QStringList{"IMG_1.jpg"});
+    QCOMPARE(files(pictures + "/B"), change == "removed" ? QStringList() : QStringList{"IMG_1.jpg"});
     QCOMPARE(QDir(pictures).entryList(QDir::Files | QDir::Hidden), QStringList());
     QCOMPARE(driver.seen.size(), 2);
     QCOMPARE(driver.seen.at(0).text, QStringLiteral("存在重名文件"));
     QCOMPARE(driver.seen.at(1).title, QStringLiteral("粘贴"));
-    QCOMPARE(driver.seen.at(1).text,
-             QStringLiteral("目标文件夹已不存在或不能粘贴，未粘贴任何文件：\n") + pictures + "/B/");
+    QCOMPARE(driver.seen.at(1).text, message.arg(pictures + "/B/"));
     QVERIFY(ImageSysProbe::clipPaths(page).isEmpty());
+    QVERIFY(!ImageSysProbe::pasteReady(page));
     QVERIFY(!tool("toolButton_paste")->isEnabled());
 }
 
