@@ -60,7 +60,8 @@ public:
     static bool isFileAt(const QString &path);
     // Deletes a folder with what is in it; see FileOperations::removeFolder.
     static bool removeFolder(QString path);
-    // How the current folder is shown in the desktop's file manager.
+    // How the current folder is shown in the desktop's file manager; the page
+    // tells the user when it could not be shown.
     void setDesktopOpener(std::unique_ptr<DesktopOpener> opener);
     // Where the storage scan looks for camera volumes, and how it tells of a
     // camera file it cannot read (root of the volume); tests replace both.
@@ -135,6 +136,8 @@ private:
     // volume is a camera folder however it was reached.
     enum class PasteTarget { PcFolder, CameraFolder, Missing };
     PasteTarget pasteTarget(const QString &folder);
+    // No file manager could be started for path, or none could show it.
+    void showLocationUnopened(const QString &path);
     void deletePcFolder(const QString &buttonName);
     void renamePcFolder(const QString &buttonName);
 

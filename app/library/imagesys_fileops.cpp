@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 using FileOperations::NameStatus;
 
@@ -63,6 +64,21 @@ bool ImageSys::removeFolder(QString path)
 void ImageSys::setDesktopOpener(std::unique_ptr<DesktopOpener> opener)
 {
     desktopOpener = std::move(opener);
+    if (!desktopOpener)
+        return;
+    // The page opens nothing but folder locations. The answer comes from the
+    // opener's own process handling: the box waits until that has returned.
+    desktopOpener->onAnswer([this](const QString &path, bool opened) {
+        if (!opened)
+            QTimer::singleShot(0, this, [this, path] { showLocationUnopened(path); });
+    });
+}
+
+void ImageSys::showLocationUnopened(const QString &path)
+{
+    const FileOperationScope scope(this);
+    showCritical(tr("错误"), tr("无法打开文件夹所在位置：\n%1\n没有能显示该文件夹的文件管理器。")
+                                 .arg(QDir::toNativeSeparators(path)));
 }
 
 void ImageSys::showCritical(const QString &title, const QString &text)
@@ -417,5 +433,5 @@ void ImageSys::on_openExplorerFile_clicked()
     if (currentPath.isEmpty())
         return;
     if (!desktopOpener || !desktopOpener->open(currentPath))
-        showCritical(tr("错误"), tr("由于找不到explorer.exe,无法执行打开文件夹所在位置功能。"));
+        showLocationUnopened(currentPath);
 }

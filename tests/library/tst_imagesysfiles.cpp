@@ -7,6 +7,7 @@
 #include "irvofolderbtntree.h"
 #include "picturefolder.h"
 #include "testenvironment.h"
+#include "xdgopenstandin.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -51,9 +52,13 @@ public:
         *calls << path;
         return works;
     }
+    // As the desktop does once it has shown the path, or found no program.
+    void tell(const QString &path, bool opened) const { answer(path, opened); }
     QStringList *calls;
     bool works;
 };
+
+const QString locationUnopened = QStringLiteral("无法打开文件夹所在位置：\n%1\n没有能显示该文件夹的文件管理器。");
 
 const QByteArray head = PictureFolder::encodeJpeg(PictureFolder::thermalHead(32, 24));
 
@@ -131,6 +136,9 @@ private slots:
     void deleteFolderFromItsOwnMenu();
     void renamePcFolderShown();
     void openLocation();
+    void locationThatCannotBeShownIsTold_data();
+    void locationThatCannotBeShownIsTold();
+    void locationWithoutFileManagerIsTold();
 
 private:
     void show(const QString &folder);
@@ -728,7 +736,64 @@ void TestImageSysFiles::openLocation()
     ImageSysProbe::folderAction(page, "A", 4);
     QCOMPARE(driver.seen.size(), 1);
     QCOMPARE(driver.seen.at(0).title, QStringLiteral("错误"));
-    QCOMPARE(driver.seen.at(0).text, QStringLiteral("由于找不到explorer.exe,无法执行打开文件夹所在位置功能。"));
+    QCOMPARE(driver.seen.at(0).text, locationUnopened.arg(pictures + "/A/"));
+}
+
+void TestImageSysFiles::locationThatCannotBeShownIsTold_data()
+{
+    QTest::addColumn<bool>("starts");
+    QTest::addColumn<bool>("shown"); // the desktop's answer once started
+    QTest::addColumn<bool>("told");
+    QTest::newRow("shown") << true << true << false;
+    QTest::newRow("no file manager") << true << false << true;
+    QTest::newRow("nothing starts") << false << false << true;
+}
+
+void TestImageSysFiles::locationThatCannotBeShownIsTold()
+{
+    QFETCH(bool, starts);
+    QFETCH(bool, shown);
+    QFETCH(bool, told);
+    auto opener = std::make_unique<FakeOpener>(&openerCalls, starts);
+    const FakeOpener *desktop = opener.get();
+    page->setDesktopOpener(std::move(opener));
+    show("B");
+    DialogDriver driver;
+    ImageSysProbe::listAction(page, "explorerShow");
+    QCOMPARE(openerCalls, QStringList{pictures + "/B/"});
+    if (starts) {
+        QVERIFY(driver.seen.isEmpty());
+        desktop->tell(pictures + "/B/", shown);
+    }
+    if (told) {
+        QTRY_COMPARE(driver.seen.size(), 1);
+        QCOMPARE(driver.seen.at(0).title, QStringLiteral("错误"));
+        QCOMPARE(driver.seen.at(0).text, locationUnopened.arg(pictures + "/B/"));
+        QCOMPARE(driver.seen.at(0).icon, int(QMessageBox::Critical));
+    } else {
+        // The page's events run, and no box comes of them.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(driver.seen.isEmpty());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+    QCOMPARE(ImageSysProbe::currentPath(page), pictures + "/B/");
+}
+
+void TestImageSysFiles::locationWithoutFileManagerIsTold()
+{
+    // The desktop's own opener, over an xdg-open that finds no program for
+    // the folder.
+    XdgOpenStandIn xdgOpen;
+    QVERIFY(xdgOpen.install(3));
+    page->setDesktopOpener(std::make_unique<XdgDesktopOpener>());
+    show("A");
+    DialogDriver driver;
+    ImageSysProbe::listAction(page, "explorerShow");
+    QTRY_COMPARE_WITH_TIMEOUT(driver.seen.size(), 1, 10000);
+    QCOMPARE(xdgOpen.recordedArguments(), QStringList{pictures + "/A/"});
+    QCOMPARE(driver.seen.at(0).title, QStringLiteral("错误"));
+    QCOMPARE(driver.seen.at(0).text, locationUnopened.arg(pictures + "/A/"));
 }
 
 QTEST_MAIN(TestImageSysFiles)

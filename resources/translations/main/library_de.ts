@@ -179,8 +179,12 @@
         <translation>Fehler</translation>
     </message>
     <message>
-        <source>由于找不到explorer.exe,无法执行打开文件夹所在位置功能。</source>
-        <translation>Es konnte kein Dateimanager gestartet werden, um den Ordner anzuzeigen.</translation>
+        <source>无法打开文件夹所在位置：
+%1
+没有能显示该文件夹的文件管理器。</source>
+        <translation>Der Speicherort des Ordners konnte nicht geöffnet werden:
+%1
+Kein Dateimanager konnte diesen Ordner anzeigen.</translation>
     </message>
     <message>
         <source>请输入：</source>

@@ -179,8 +179,12 @@
         <translation>Error</translation>
     </message>
     <message>
-        <source>由于找不到explorer.exe,无法执行打开文件夹所在位置功能。</source>
-        <translation>No file manager could be started to show the folder.</translation>
+        <source>无法打开文件夹所在位置：
+%1
+没有能显示该文件夹的文件管理器。</source>
+        <translation>Could not open the folder location:
+%1
+No file manager could show this folder.</translation>
     </message>
     <message>
         <source>请输入：</source>

@@ -179,8 +179,12 @@
         <translation>Error</translation>
     </message>
     <message>
-        <source>由于找不到explorer.exe,无法执行打开文件夹所在位置功能。</source>
-        <translation>No se pudo iniciar un gestor de archivos para mostrar la carpeta.</translation>
+        <source>无法打开文件夹所在位置：
+%1
+没有能显示该文件夹的文件管理器。</source>
+        <translation>No se pudo abrir la ubicación de la carpeta:
+%1
+Ningún gestor de archivos pudo mostrar esta carpeta.</translation>
     </message>
     <message>
         <source>请输入：</source>

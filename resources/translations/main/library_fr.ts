@@ -179,8 +179,12 @@
         <translation>Erreur</translation>
     </message>
     <message>
-        <source>由于找不到explorer.exe,无法执行打开文件夹所在位置功能。</source>
-        <translation>Aucun gestionnaire de fichiers n'a pu être lancé pour afficher le dossier.</translation>
+        <source>无法打开文件夹所在位置：
+%1
+没有能显示该文件夹的文件管理器。</source>
+        <translation>Impossible d'ouvrir l'emplacement du dossier :
+%1
+Aucun gestionnaire de fichiers n'a pu afficher ce dossier.</translation>
     </message>
     <message>
         <source>请输入：</source>

@@ -180,8 +180,12 @@
         <translation>Ошибка</translation>
     </message>
     <message>
-        <source>由于找不到explorer.exe,无法执行打开文件夹所在位置功能。</source>
-        <translation>Не удалось запустить файловый менеджер, чтобы показать папку.</translation>
+        <source>无法打开文件夹所在位置：
+%1
+没有能显示该文件夹的文件管理器。</source>
+        <translation>Не удалось открыть расположение папки:
+%1
+Ни один файловый менеджер не смог показать эту папку.</translation>
     </message>
     <message>
         <source>请输入：</source>
