@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <functional>
+
 using FileOperations::NameStatus;
 
 namespace {
@@ -36,6 +38,44 @@ QString listed(const QStringList &names)
     if (names.size() > 10)
         lines << QStringLiteral("…");
     return lines.join(QLatin1Char('\n'));
+}
+
+// What stayed of a folder that was deleted: the folder, then one paragraph
+// per reason, each a heading and the entries it covers.
+QString whatStayed(const QString &folder, const QVector<FileOperations::LeftEntry> &left)
+{
+    using FileOperations::LeftEntry;
+    using FileOperations::LeftReason;
+    QStringList paragraphs{ImageSys::tr("文件夹未能完全删除：%1").arg(folder)};
+    const auto paragraph = [&left, &paragraphs](const QString &heading,
+                                                const std::function<bool(const LeftEntry &)> &covers) {
+        QStringList paths;
+        for (const LeftEntry &entry : left) {
+            if (covers(entry))
+                paths << entry.path;
+        }
+        if (!paths.isEmpty())
+            paragraphs << heading + QLatin1Char('\n') + listed(paths);
+    };
+    const auto reason = [](LeftReason wanted) {
+        return [wanted](const LeftEntry &entry) { return entry.reason == wanted; };
+    };
+    paragraph(ImageSys::tr("没有权限删除："), reason(LeftReason::NoPermission));
+    paragraph(ImageSys::tr("正在使用，无法删除："), reason(LeftReason::InUse));
+    paragraph(ImageSys::tr("磁盘只读，无法删除："), reason(LeftReason::ReadOnly));
+    QStringList details; // the system's words for the other refusals, each once
+    for (const LeftEntry &entry : left) {
+        if (entry.reason == LeftReason::Other && !details.contains(entry.detail))
+            details << entry.detail;
+    }
+    for (const QString &detail : qAsConst(details)) {
+        paragraph(ImageSys::tr("未能删除（%1）：").arg(detail), [&detail](const LeftEntry &entry) {
+            return entry.reason == LeftReason::Other && entry.detail == detail;
+        });
+    }
+    paragraph(ImageSys::tr("隐藏的文件和文件夹不会删除："), reason(LeftReason::Hidden));
+    paragraph(ImageSys::tr("设备、管道等特殊文件不会删除："), reason(LeftReason::Special));
+    return paragraphs.join(QStringLiteral("\n\n"));
 }
 
 QString absoluteFolder(const QString &path)
@@ -369,7 +409,7 @@ void ImageSys::deletePcFolder(const QString &buttonName)
     const QString path = *CF::GRTE_folderPath() + QLatin1Char('/') + button->text() + QLatin1Char('/');
     const bool wasShown = absoluteFolder(path) == absoluteFolder(currentPath);
     const QString shown = currentPath;
-    const bool removed = removeFolder(path);
+    const FileOperations::FolderRemoval removal = FileOperations::removeFolderTelling(path);
     on_pcUpData_clicked();
     if (!wasShown) {
         currentPath = shown;
@@ -377,8 +417,8 @@ void ImageSys::deletePcFolder(const QString &buttonName)
         folderIndex = -10;
         relistCurrent(false);
     }
-    if (!removed)
-        showCritical(tr("删除"), tr("文件夹未能完全删除（可能含有隐藏文件）：%1").arg(path));
+    if (!removal.removed)
+        showCritical(tr("删除"), whatStayed(path, removal.left));
 }
 
 void ImageSys::renamePcFolder(const QString &buttonName)

@@ -133,6 +133,7 @@ private slots:
     void deletePcFolders();
     void deleteLinkedPcFolder();
     void deleteFolderWithHiddenEntryIsReported();
+    void deleteFolderTellsWhatCouldNotBeRemoved();
     void deleteFolderFromItsOwnMenu();
     void renamePcFolderShown();
     void openLocation();
@@ -695,7 +696,34 @@ void TestImageSysFiles::deleteFolderWithHiddenEntryIsReported()
     QVERIFY(QFileInfo::exists(pictures + "/B/.hidden"));
     QCOMPARE(driver.seen.size(), 1);
     QCOMPARE(driver.seen.at(0).title, QStringLiteral("删除"));
-    QVERIFY(driver.seen.at(0).text.contains(pictures + "/B/"));
+    QCOMPARE(driver.seen.at(0).text, QStringLiteral("文件夹未能完全删除：%1/B/\n\n隐藏的文件和文件夹不会删除：\n%1/B/.hidden")
+                                         .arg(pictures));
+}
+
+void TestImageSysFiles::deleteFolderTellsWhatCouldNotBeRemoved()
+{
+    // B's subfolder is read-only: its picture stays, and nothing is hidden.
+    QVERIFY(QDir().mkpath(pictures + "/B/sub"));
+    writePicture(pictures + "/B/b.jpg");
+    writePicture(pictures + "/B/sub/c.jpg");
+    const QStringList open{TestEnvironment::documentsFolder(), TestEnvironment::documentsFolder() + "/Calorix",
+                           pictures, pictures + "/B"};
+    for (const QString &path : open)
+        openToAll(path);
+    QFile::setPermissions(pictures + "/B/sub", QFileDevice::Permissions(0x5555));
+    DialogDriver driver;
+    {
+        Unprivileged user;
+        QVERIFY(user.effective());
+        ImageSysProbe::folderAction(page, "B", 2);
+    }
+    openToAll(pictures + "/B/sub");
+    QCOMPARE(files(pictures + "/B"), QStringList{});
+    QCOMPARE(files(pictures + "/B/sub"), QStringList{"c.jpg"});
+    QCOMPARE(driver.seen.size(), 1);
+    QCOMPARE(driver.seen.at(0).title, QStringLiteral("删除"));
+    QCOMPARE(driver.seen.at(0).text, QStringLiteral("文件夹未能完全删除：%1/B/\n\n没有权限删除：\n%1/B/sub/c.jpg")
+                                         .arg(pictures));
 }
 
 void TestImageSysFiles::renamePcFolderShown()

@@ -227,8 +227,8 @@ Kein Dateimanager konnte diesen Ordner anzeigen.</translation>
         <translation>Ordner konnte nicht erstellt werden: %1</translation>
     </message>
     <message>
-        <source>文件夹未能完全删除（可能含有隐藏文件）：%1</source>
-        <translation>Der Ordner konnte nicht vollständig gelöscht werden (er enthält vielleicht versteckte Dateien): %1</translation>
+        <source>文件夹未能完全删除：%1</source>
+        <translation>Der Ordner konnte nicht vollständig gelöscht werden: %1</translation>
     </message>
     <message>
         <source>%1 SD卡QrCode损坏！</source>
@@ -237,6 +237,30 @@ Kein Dateimanager konnte diesen Ordner anzeigen.</translation>
     <message>
         <source>请拔插设备修复</source>
         <translation>Ziehen Sie das Gerät ab und stecken Sie es wieder ein, um den Fehler zu beheben.</translation>
+    </message>
+    <message>
+        <source>没有权限删除：</source>
+        <translation>Keine Berechtigung zum Löschen:</translation>
+    </message>
+    <message>
+        <source>正在使用，无法删除：</source>
+        <translation>In Verwendung, konnte nicht gelöscht werden:</translation>
+    </message>
+    <message>
+        <source>磁盘只读，无法删除：</source>
+        <translation>Auf einem schreibgeschützten Datenträger, konnte nicht gelöscht werden:</translation>
+    </message>
+    <message>
+        <source>未能删除（%1）：</source>
+        <translation>Konnte nicht gelöscht werden (%1):</translation>
+    </message>
+    <message>
+        <source>隐藏的文件和文件夹不会删除：</source>
+        <translation>Versteckte Dateien und Ordner werden nicht gelöscht:</translation>
+    </message>
+    <message>
+        <source>设备、管道等特殊文件不会删除：</source>
+        <translation>Spezialdateien wie Geräte und Pipes werden nicht gelöscht:</translation>
     </message>
 </context>
 </TS>

@@ -227,8 +227,8 @@ Aucun gestionnaire de fichiers n'a pu afficher ce dossier.</translation>
         <translation>Impossible de créer le dossier : %1</translation>
     </message>
     <message>
-        <source>文件夹未能完全删除（可能含有隐藏文件）：%1</source>
-        <translation>Le dossier n'a pas pu être entièrement supprimé (il contient peut-être des fichiers cachés) : %1</translation>
+        <source>文件夹未能完全删除：%1</source>
+        <translation>Le dossier n'a pas pu être entièrement supprimé : %1</translation>
     </message>
     <message>
         <source>%1 SD卡QrCode损坏！</source>
@@ -237,6 +237,30 @@ Aucun gestionnaire de fichiers n'a pu afficher ce dossier.</translation>
     <message>
         <source>请拔插设备修复</source>
         <translation>Débranchez puis rebranchez l'appareil pour corriger le problème.</translation>
+    </message>
+    <message>
+        <source>没有权限删除：</source>
+        <translation>Pas d'autorisation pour supprimer :</translation>
+    </message>
+    <message>
+        <source>正在使用，无法删除：</source>
+        <translation>En cours d'utilisation, suppression impossible :</translation>
+    </message>
+    <message>
+        <source>磁盘只读，无法删除：</source>
+        <translation>Sur un disque en lecture seule, suppression impossible :</translation>
+    </message>
+    <message>
+        <source>未能删除（%1）：</source>
+        <translation>Suppression impossible (%1) :</translation>
+    </message>
+    <message>
+        <source>隐藏的文件和文件夹不会删除：</source>
+        <translation>Les fichiers et dossiers cachés ne sont pas supprimés :</translation>
+    </message>
+    <message>
+        <source>设备、管道等特殊文件不会删除：</source>
+        <translation>Les fichiers spéciaux, comme les périphériques et les tubes, ne sont pas supprimés :</translation>
     </message>
 </context>
 </TS>
