@@ -115,7 +115,40 @@ void removeWorkingCopies(const QString &workFolder)
     QFile::remove(workFolder + QLatin1Char('/') + QLatin1String(qrConfigCopy));
 }
 
+bool isCameraVolume(const QString &root)
+{
+    return isFileAt(root + QLatin1String(sysIni.source)) || isFileAt(root + QLatin1String(qrConfig.source));
+}
+
+QString innermostRoot(const QString &folder, const QStringList &roots)
+{
+    const QString path = QFileInfo(folder).canonicalFilePath();
+    if (path.isEmpty())
+        return QString();
+    QString innermost;
+    for (const QString &root : roots) {
+        const QString canonical = QFileInfo(root).canonicalFilePath();
+        if (canonical.isEmpty() || canonical.size() <= innermost.size())
+            continue;
+        if (path == canonical || path.startsWith(rootWithSlash(canonical)))
+            innermost = canonical;
+    }
+    return innermost;
+}
+
 } // namespace CameraStorage
+
+QString StorageVolumes::rootOf(const QString &folder) const
+{
+    return CameraStorage::innermostRoot(folder, roots());
+}
+
+QString SystemVolumes::rootOf(const QString &folder) const
+{
+    if (!QFileInfo::exists(folder))
+        return QString();
+    return QStorageInfo(folder).rootPath();
+}
 
 QStringList SystemVolumes::roots() const
 {

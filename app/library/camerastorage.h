@@ -42,6 +42,15 @@ QString rootWithSlash(const QString &rootPath);
 Volume readVolume(const QString &root, const QString &workFolder);
 void removeWorkingCopies(const QString &workFolder);
 
+// Whether the volume at root (with its trailing "/") is a camera's: it holds
+// one of the two camera files, readable or not, as readVolume looks for them.
+bool isCameraVolume(const QString &root);
+
+// The innermost of roots that holds folder, both taken by their canonical
+// paths (so a link into a volume counts as that volume); empty when none
+// does or folder does not exist.
+QString innermostRoot(const QString &folder, const QStringList &roots);
+
 } // namespace CameraStorage
 
 // The mounted volumes a storage scan examines, roots in the system's order.
@@ -51,6 +60,9 @@ public:
     virtual ~StorageVolumes() = default;
     // Root paths of the valid and ready volumes.
     virtual QStringList roots() const = 0;
+    // Root path of the volume that holds folder, empty when there is none:
+    // the innermost of roots() unless the volumes know better.
+    virtual QString rootOf(const QString &folder) const;
 };
 
 // The machine's mounted volumes.
@@ -58,6 +70,8 @@ class SystemVolumes : public StorageVolumes
 {
 public:
     QStringList roots() const override;
+    // The mount point from the mount table, whatever the volume's state.
+    QString rootOf(const QString &folder) const override;
 };
 
 // A fixed list of folders standing for volumes.

@@ -1,10 +1,16 @@
 #include "fileoperations.h"
 
+#include "picturelisting.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace FileOperations {
 
@@ -43,13 +49,91 @@ bool sameFile(const QString &a, const QString &b)
     return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
+LeftEntry refused(const QString &path, int error)
+{
+    LeftReason reason = LeftReason::Other;
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        reason = LeftReason::NoPermission;
+        break;
+    case EBUSY:
+    case ETXTBSY:
+        reason = LeftReason::InUse;
+        break;
+    case EROFS:
+        reason = LeftReason::ReadOnly;
+        break;
+    default:
+        break;
+    }
+    return {path, reason, qt_error_string(error)};
+}
+
+// 0, or why the system refused: the reason is told to the user, and Qt's
+// removal keeps only a text.
+int unlinkEntry(const QString &path)
+{
+    return ::unlink(QFile::encodeName(path).constData()) == 0 ? 0 : errno;
+}
+
+int removeDirectory(const QString &path)
+{
+    return ::rmdir(QFile::encodeName(path).constData()) == 0 ? 0 : errno;
+}
+
+// Removes what is listed in the folder at absolute, then the folder, and
+// appends to left what stays and why.
+void removeInside(const QString &absolute, QVector<LeftEntry> &left)
+{
+    const int toldBefore = left.size();
+    // System entries are asked for only to meet links whose target is gone;
+    // other special files stay, and so does their folder.
+    const QFileInfoList entries
+        = QDir(absolute).entryInfoList(QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        const QString entryPath = entry.absoluteFilePath();
+        if (entry.isSymLink() || entry.isFile()) {
+            if (const int error = unlinkEntry(entryPath))
+                left.append(refused(entryPath, error));
+        } else if (entry.isDir()) {
+            removeInside(entryPath, left);
+        }
+    }
+    const int error = removeDirectory(absolute);
+    if (error == 0)
+        return;
+    if (error == ENOTEMPTY || error == EEXIST) {
+        bool explained = left.size() > toldBefore;
+        const QFileInfoList remaining = QDir(absolute).entryInfoList(
+            QDir::Files | QDir::Dirs | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+        for (const QFileInfo &entry : remaining) {
+            if (entry.fileName().startsWith(QLatin1Char('.'))) {
+                left.append({entry.absoluteFilePath(), LeftReason::Hidden, QString()});
+                explained = true;
+            } else if (!entry.isSymLink() && !entry.isFile() && !entry.isDir()) {
+                left.append({entry.absoluteFilePath(), LeftReason::Special, QString()});
+                explained = true;
+            }
+        }
+        if (explained)
+            return;
+        // A folder that cannot be read was never emptied.
+        if (::faccessat(AT_FDCWD, QFile::encodeName(absolute).constData(), R_OK | X_OK, AT_EACCESS) != 0) {
+            left.append(refused(absolute, EACCES));
+            return;
+        }
+    }
+    left.append(refused(absolute, error));
+}
+
 } // namespace
 
 NameResult renameFile(const QString &oldPath, const QString &typed)
 {
     if (typed.isEmpty())
         return {NameStatus::Ignored, QString()};
-    if (hasForbiddenCharacter(typed) || typed.startsWith(QLatin1Char('.')))
+    if (hasForbiddenCharacter(typed))
         return {NameStatus::Invalid, QString()};
     QString name = typed;
     if (!typed.contains(QLatin1String(".jpg")) && !typed.contains(QLatin1String(".bmp"))) {
@@ -59,6 +143,11 @@ NameResult renameFile(const QString &oldPath, const QString &typed)
         if (dot >= 0)
             name += oldPath.mid(dot);
     }
+    // A name the list leaves out, or reads as another kind of picture, would
+    // take the picture out of the list although it stays on disk.
+    const PictureTail::Kind kind = PictureListing::listedKind(fileName(oldPath));
+    if (kind == PictureTail::NoKind || PictureListing::listedKind(name) != kind)
+        return {NameStatus::Invalid, QString()};
     const QString path = folderOf(oldPath) + name;
     if (isFile(path))
         return {NameStatus::Exists, path};
@@ -163,34 +252,35 @@ CopyResult copyFile(const CopyPair &pair, bool move)
     return CopyResult::Copied;
 }
 
-bool removeFolder(const QString &path)
+FolderRemoval removeFolderTelling(const QString &path)
 {
+    FolderRemoval removal;
     if (path.isEmpty())
-        return false;
+        return removal;
     // "link/" names the folder the link points to, not the link: with the
     // slash the link would be followed and the linked folder emptied.
     QString bare = path;
     while (bare.size() > 1 && bare.endsWith(QLatin1Char('/')))
         bare.chop(1);
     const QFileInfo folder(bare);
-    if (!folder.exists() && !folder.isSymLink())
-        return true;
-    const QString absolute = folder.absoluteFilePath();
-    if (folder.isSymLink())
-        return QFile::remove(absolute);
-    QDir dir(absolute);
-    // System entries are asked for only to meet links whose target is gone;
-    // other special files stay, and so does their folder.
-    const QFileInfoList entries
-        = dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo &entry : entries) {
-        if (entry.isSymLink() || entry.isFile())
-            QFile::remove(entry.absoluteFilePath());
-        else if (entry.isDir())
-            removeFolder(entry.absoluteFilePath());
+    if (!folder.exists() && !folder.isSymLink()) {
+        removal.removed = true;
+        return removal;
     }
-    QDir().rmdir(absolute);
-    return !QFileInfo::exists(absolute);
+    const QString absolute = folder.absoluteFilePath();
+    if (folder.isSymLink()) {
+        if (const int error = unlinkEntry(absolute))
+            removal.left.append(refused(absolute, error));
+    } else {
+        removeInside(absolute, removal.left);
+    }
+    removal.removed = !QFileInfo::exists(absolute) && !QFileInfo(absolute).isSymLink();
+    return removal;
+}
+
+bool removeFolder(const QString &path)
+{
+    return removeFolderTelling(path).removed;
 }
 
 } // namespace FileOperations

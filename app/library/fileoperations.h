@@ -26,7 +26,10 @@ struct NameResult
 // A new name for the file at oldPath, typed by the user: a text naming a
 // ".jpg" or ".bmp" file is taken whole, any other text with a dot is
 // refused, else the old extension is appended. The file stays in its folder.
-// A leading dot is refused: the file would be hidden from the list.
+// The picture list must show the new name as the same kind of picture as the
+// old one (PictureListing::listedKind): a name it would leave out or read
+// otherwise (".x.jpg", "x.jpg.txt", "x.jpgx", a JPEG picture's "x.bmp") is
+// Invalid.
 NameResult renameFile(const QString &oldPath, const QString &typed);
 
 // A new folder named typed inside parent (a path without a trailing "/"):
@@ -71,11 +74,38 @@ enum class CopyResult {
 // the target holds all of its bytes.
 CopyResult copyFile(const CopyPair &pair, bool move);
 
+// Why an entry stayed when its folder was removed.
+enum class LeftReason {
+    Hidden,       // hidden entries are not removed
+    Special,      // devices, pipes and sockets are not removed
+    NoPermission, // the system refused: no permission
+    InUse,        // the system refused: in use, such as a volume mounted there
+    ReadOnly,     // the system refused: a read-only file system
+    Other,        // the system refused for another reason, told in detail
+};
+
+struct LeftEntry
+{
+    QString path;   // absolute
+    LeftReason reason;
+    QString detail; // the system's own words for a refusal
+};
+
+struct FolderRemoval
+{
+    bool removed = false;
+    // What stayed, in the order it was met; an entry inside a folder that
+    // stays comes before that folder, which is told only when nothing in it
+    // explains why it stays.
+    QVector<LeftEntry> left;
+};
+
 // Removes the folder and everything in it that is listed (hidden and special
 // entries are not), nothing above it. Links are removed as links and never
 // followed, the folder itself too when it is one (with or without a trailing
-// "/"). False for an empty path or when the folder is still there afterwards;
-// true when it did not exist.
+// "/"). Not removed for an empty path or when the folder is still there
+// afterwards; removed when it did not exist.
+FolderRemoval removeFolderTelling(const QString &path);
 bool removeFolder(const QString &path);
 
 } // namespace FileOperations

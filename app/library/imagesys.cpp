@@ -25,8 +25,8 @@ ImageSys::ImageSys(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::ImageSys)
     , pcButtonGroup(new QButtonGroup(this))
-    , desktopOpener(std::make_unique<XdgDesktopOpener>())
 {
+    setDesktopOpener(std::make_unique<XdgDesktopOpener>());
     ui->setupUi(this);
     currentGroup = -1;
     deviceTable = CF::getIrvoDeviceInfo();

@@ -60,7 +60,8 @@ public:
     static bool isFileAt(const QString &path);
     // Deletes a folder with what is in it; see FileOperations::removeFolder.
     static bool removeFolder(QString path);
-    // How the current folder is shown in the desktop's file manager.
+    // How the current folder is shown in the desktop's file manager; the page
+    // tells the user when it could not be shown.
     void setDesktopOpener(std::unique_ptr<DesktopOpener> opener);
     // Where the storage scan looks for camera volumes, and how it tells of a
     // camera file it cannot read (root of the volume); tests replace both.
@@ -131,7 +132,12 @@ private:
     void relistCurrent(bool anyModel);
     void keepSelection(qint8 mode, const QString &title);
     FileOperations::ClashAnswer askClash();
-    bool canPasteInto(const QString &folder) const;
+    // Pictures are pasted into PC folders only; a folder on a camera's
+    // volume is a camera folder however it was reached.
+    enum class PasteTarget { PcFolder, CameraFolder, Missing };
+    PasteTarget pasteTarget(const QString &folder);
+    // No file manager could be started for path, or none could show it.
+    void showLocationUnopened(const QString &path);
     void deletePcFolder(const QString &buttonName);
     void renamePcFolder(const QString &buttonName);
 
@@ -199,6 +205,8 @@ private:
 
     // Storage scan.
     void showDamagedCameraNotice(const QString &root);
+    // The volumes set for the page, the machine's until tests set their own.
+    StorageVolumes &mountedVolumes();
     std::unique_ptr<StorageVolumes> storageVolumes;
     std::function<void(const QString &root)> damagedCameraNotice;
 

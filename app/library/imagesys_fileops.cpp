@@ -18,6 +18,9 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
+
+#include <functional>
 
 using FileOperations::NameStatus;
 
@@ -35,6 +38,44 @@ QString listed(const QStringList &names)
     if (names.size() > 10)
         lines << QStringLiteral("…");
     return lines.join(QLatin1Char('\n'));
+}
+
+// What stayed of a folder that was deleted: the folder, then one paragraph
+// per reason, each a heading and the entries it covers.
+QString whatStayed(const QString &folder, const QVector<FileOperations::LeftEntry> &left)
+{
+    using FileOperations::LeftEntry;
+    using FileOperations::LeftReason;
+    QStringList paragraphs{ImageSys::tr("文件夹未能完全删除：%1").arg(folder)};
+    const auto paragraph = [&left, &paragraphs](const QString &heading,
+                                                const std::function<bool(const LeftEntry &)> &covers) {
+        QStringList paths;
+        for (const LeftEntry &entry : left) {
+            if (covers(entry))
+                paths << entry.path;
+        }
+        if (!paths.isEmpty())
+            paragraphs << heading + QLatin1Char('\n') + listed(paths);
+    };
+    const auto reason = [](LeftReason wanted) {
+        return [wanted](const LeftEntry &entry) { return entry.reason == wanted; };
+    };
+    paragraph(ImageSys::tr("没有权限删除："), reason(LeftReason::NoPermission));
+    paragraph(ImageSys::tr("正在使用，无法删除："), reason(LeftReason::InUse));
+    paragraph(ImageSys::tr("磁盘只读，无法删除："), reason(LeftReason::ReadOnly));
+    QStringList details; // the system's words for the other refusals, each once
+    for (const LeftEntry &entry : left) {
+        if (entry.reason == LeftReason::Other && !details.contains(entry.detail))
+            details << entry.detail;
+    }
+    for (const QString &detail : qAsConst(details)) {
+        paragraph(ImageSys::tr("未能删除（%1）：").arg(detail), [&detail](const LeftEntry &entry) {
+            return entry.reason == LeftReason::Other && entry.detail == detail;
+        });
+    }
+    paragraph(ImageSys::tr("隐藏的文件和文件夹不会删除："), reason(LeftReason::Hidden));
+    paragraph(ImageSys::tr("设备、管道等特殊文件不会删除："), reason(LeftReason::Special));
+    return paragraphs.join(QStringLiteral("\n\n"));
 }
 
 QString absoluteFolder(const QString &path)
@@ -63,6 +104,21 @@ bool ImageSys::removeFolder(QString path)
 void ImageSys::setDesktopOpener(std::unique_ptr<DesktopOpener> opener)
 {
     desktopOpener = std::move(opener);
+    if (!desktopOpener)
+        return;
+    // The page opens nothing but folder locations. The answer comes from the
+    // opener's own process handling: the box waits until that has returned.
+    desktopOpener->onAnswer([this](const QString &path, bool opened) {
+        if (!opened)
+            QTimer::singleShot(0, this, [this, path] { showLocationUnopened(path); });
+    });
+}
+
+void ImageSys::showLocationUnopened(const QString &path)
+{
+    const FileOperationScope scope(this);
+    showCritical(tr("错误"), tr("无法打开文件夹所在位置：\n%1\n没有能显示该文件夹的文件管理器。")
+                                 .arg(QDir::toNativeSeparators(path)));
 }
 
 void ImageSys::showCritical(const QString &title, const QString &text)
@@ -128,16 +184,23 @@ FileOperations::ClashAnswer ImageSys::askClash()
     return FileOperations::ClashAnswer::Skip;
 }
 
-bool ImageSys::canPasteInto(const QString &folder) const
+ImageSys::PasteTarget ImageSys::pasteTarget(const QString &folder)
 {
     if (!QFileInfo(folder).isDir())
-        return false;
+        return PasteTarget::Missing;
     const QString clean = QDir::cleanPath(folder);
-    for (const QString &group : groupPaths) {
+    for (const QString &group : qAsConst(groupPaths)) {
         if (QDir::cleanPath(group) == clean)
-            return false;
+            return PasteTarget::CameraFolder;
     }
-    return true;
+    // Asked of the folder itself, not of the camera groups: a camera's root
+    // chosen with the open button is in no group, and a camera mounted over
+    // the folder while the user answers joins the groups only after the
+    // operation.
+    const QString root = mountedVolumes().rootOf(folder);
+    if (!root.isEmpty() && CameraStorage::isCameraVolume(CameraStorage::rootWithSlash(root)))
+        return PasteTarget::CameraFolder;
+    return PasteTarget::PcFolder;
 }
 
 void ImageSys::on_toolButton_paste_clicked()
@@ -150,7 +213,7 @@ void ImageSys::on_toolButton_paste_clicked()
         clipMode = 0;
         return;
     }
-    if (folderIndex >= 0) {
+    if (folderIndex >= 0 || pasteTarget(currentPath) == PasteTarget::CameraFolder) {
         showCritical(tr("粘贴"), tr("分类文件夹无法粘贴！"));
         setPasteEnabled(false);
         clipPaths.clear();
@@ -162,15 +225,15 @@ void ImageSys::on_toolButton_paste_clicked()
     const QString destination = currentPath;
     const bool move = clipMode == 2;
     FileOperations::PastePlan plan = FileOperations::planPaste(clipPaths, destination);
-    bool destinationLost = false;
+    PasteTarget target = PasteTarget::PcFolder;
     if (!plan.clashes.isEmpty()) {
         const FileOperations::ClashAnswer answer = askClash();
-        destinationLost = !canPasteInto(destination);
+        target = pasteTarget(destination);
         FileOperations::resolveClashes(plan, answer, destination);
     }
     QStringList failed;
     QStringList sourcesKept;
-    if (!destinationLost) {
+    if (target == PasteTarget::PcFolder) {
         for (const FileOperations::CopyPair &pair : qAsConst(plan.pairs)) {
             switch (FileOperations::copyFile(pair, move)) {
             case FileOperations::CopyResult::Copied:
@@ -189,7 +252,11 @@ void ImageSys::on_toolButton_paste_clicked()
     clipPaths.clear();
     clipMode = 0;
     relistCurrent(true);
-    if (destinationLost) {
+    if (target == PasteTarget::CameraFolder) {
+        showCritical(tr("粘贴"), tr("分类文件夹无法粘贴！"));
+        return;
+    }
+    if (target == PasteTarget::Missing) {
         showCritical(tr("粘贴"), tr("目标文件夹已不存在或不能粘贴，未粘贴任何文件：\n%1").arg(destination));
         return;
     }
@@ -342,7 +409,7 @@ void ImageSys::deletePcFolder(const QString &buttonName)
     const QString path = *CF::GRTE_folderPath() + QLatin1Char('/') + button->text() + QLatin1Char('/');
     const bool wasShown = absoluteFolder(path) == absoluteFolder(currentPath);
     const QString shown = currentPath;
-    const bool removed = removeFolder(path);
+    const FileOperations::FolderRemoval removal = FileOperations::removeFolderTelling(path);
     on_pcUpData_clicked();
     if (!wasShown) {
         currentPath = shown;
@@ -350,8 +417,8 @@ void ImageSys::deletePcFolder(const QString &buttonName)
         folderIndex = -10;
         relistCurrent(false);
     }
-    if (!removed)
-        showCritical(tr("删除"), tr("文件夹未能完全删除（可能含有隐藏文件）：%1").arg(path));
+    if (!removal.removed)
+        showCritical(tr("删除"), whatStayed(path, removal.left));
 }
 
 void ImageSys::renamePcFolder(const QString &buttonName)
@@ -406,5 +473,5 @@ void ImageSys::on_openExplorerFile_clicked()
     if (currentPath.isEmpty())
         return;
     if (!desktopOpener || !desktopOpener->open(currentPath))
-        showCritical(tr("错误"), tr("由于找不到explorer.exe,无法执行打开文件夹所在位置功能。"));
+        showLocationUnopened(currentPath);
 }

@@ -18,6 +18,13 @@ void ImageSys::setStorageVolumes(std::unique_ptr<StorageVolumes> volumes)
     storageVolumes = std::move(volumes);
 }
 
+StorageVolumes &ImageSys::mountedVolumes()
+{
+    if (!storageVolumes)
+        storageVolumes = std::make_unique<SystemVolumes>();
+    return *storageVolumes;
+}
+
 void ImageSys::setDamagedCameraNotice(std::function<void(const QString &)> notice)
 {
     damagedCameraNotice = std::move(notice);
@@ -42,8 +49,6 @@ void ImageSys::on_usbUpData_clicked()
     if (deferWhileBusy([this] { on_usbUpData_clicked(); }))
         return;
     beginOperation();
-    if (!storageVolumes)
-        storageVolumes = std::make_unique<SystemVolumes>();
 
     ui->usbUpData->setEnabled(false);
     QPointer<WaitingBox> box = showBusy();
@@ -66,7 +71,7 @@ void ImageSys::on_usbUpData_clicked()
 
     const QString workFolder = QFileInfo(CF::settingsFilePath()).path();
     QDir().mkpath(workFolder);
-    const QStringList roots = storageVolumes->roots();
+    const QStringList roots = mountedVolumes().roots();
     for (const QString &rootPath : roots) {
         const QString root = CameraStorage::rootWithSlash(rootPath);
         const CameraStorage::Volume volume = CameraStorage::readVolume(root, workFolder);

@@ -31,6 +31,12 @@ qint64 modifiedMilliseconds(const QFileInfo &info)
     return info.lastModified().toMSecsSinceEpoch();
 }
 
+const QStringList &nameFilters()
+{
+    static const QStringList filters{QStringLiteral("*.jpg"), QStringLiteral("*.bmp")};
+    return filters;
+}
+
 } // namespace
 
 QFileInfoList candidateFiles(const QString &folder)
@@ -39,7 +45,7 @@ QFileInfoList candidateFiles(const QString &folder)
     dir.setPath(folder);
     if (!dir.exists())
         return {};
-    dir.setNameFilters({QStringLiteral("*.jpg"), QStringLiteral("*.bmp")});
+    dir.setNameFilters(nameFilters());
     dir.setFilter(QDir::Files);
     dir.setSorting(QDir::Unsorted);
     const QFileInfoList found = dir.entryInfoList();
@@ -65,6 +71,15 @@ QFileInfoList candidateFiles(const QString &folder)
     for (const Keyed &k : qAsConst(keyed))
         files.append(found.at(k.index));
     return files;
+}
+
+PictureTail::Kind listedKind(const QString &fileName)
+{
+    // QDir::match, like the listing's filters, ignores case; a hidden file
+    // is never listed.
+    if (fileName.startsWith(QLatin1Char('.')) || !QDir::match(nameFilters(), fileName))
+        return PictureTail::NoKind;
+    return PictureTail::kindOfName(fileName);
 }
 
 int unreadableNames(const QString &folder)

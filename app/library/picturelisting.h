@@ -1,6 +1,7 @@
 #pragma once
 
 #include "irvodeviceinfo.h"
+#include "picturetail.h"
 
 #include <QFileInfo>
 #include <QList>
@@ -26,6 +27,10 @@ extern const QString allDevTypes;
 // Files named *.jpg or *.bmp (any case; no hidden files), newest modification
 // time first, equal times by name ascending (case-sensitive).
 QFileInfoList candidateFiles(const QString &folder);
+
+// The kind the list shows a file of this name as: NoKind for a name that
+// candidateFiles leaves out (x.jpg.txt, .x.jpg) or that has no kind (PIC.JPG).
+PictureTail::Kind listedKind(const QString &fileName);
 
 // How many picture files of folder (names as candidateFiles takes them) have
 // a name that is not in the file-name encoding: Qt reads such a name with

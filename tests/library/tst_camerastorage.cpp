@@ -29,6 +29,11 @@ private slots:
     void readsVolumes_data();
     void readsVolumes();
     void leavesTheCameraFilesAlone();
+    void cameraVolumeByItsFiles_data();
+    void cameraVolumeByItsFiles();
+    void volumeOfAFolder_data();
+    void volumeOfAFolder();
+    void systemVolumeOfAFolder();
 };
 
 void TestCameraStorage::addsTheSlashToARoot_data()
@@ -157,6 +162,76 @@ void TestCameraStorage::leavesTheCameraFilesAlone()
     QFile file(root + "DCIM/sys.ini");
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), text);
+}
+
+void TestCameraStorage::cameraVolumeByItsFiles_data()
+{
+    QTest::addColumn<QString>("file"); // written on the volume, empty for none
+    QTest::addColumn<bool>("camera");
+    QTest::newRow("sys.ini") << "DCIM/sys.ini" << true;
+    QTest::newRow("QRconfig.ini") << "savepix/QRconfig.ini" << true;
+    QTest::newRow("no camera file") << "" << false;
+    QTest::newRow("other file in DCIM") << "DCIM/IMG_1.jpg" << false;
+    QTest::newRow("sys.ini one folder too deep") << "x/DCIM/sys.ini" << false;
+    QTest::newRow("sys.ini a folder") << "DCIM/sys.ini/" << false;
+}
+
+void TestCameraStorage::cameraVolumeByItsFiles()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, camera);
+    QTemporaryDir volume;
+    const QString root = CameraStorage::rootWithSlash(volume.path());
+    if (file.endsWith('/'))
+        QVERIFY(QDir().mkpath(root + file));
+    else if (!file.isEmpty())
+        QVERIFY(writeFile(root + file, "[IrvoQuen]\n"));
+    QCOMPARE(CameraStorage::isCameraVolume(root), camera);
+}
+
+void TestCameraStorage::volumeOfAFolder_data()
+{
+    QTest::addColumn<QString>("folder"); // below the test's folder
+    QTest::addColumn<QString>("root");   // below the test's folder, "-" for none
+    QTest::newRow("a volume's root") << "disk" << "disk";
+    QTest::newRow("with a trailing slash") << "disk/" << "disk";
+    QTest::newRow("inside a volume") << "disk/DCIM" << "disk";
+    QTest::newRow("inside the outer volume") << "pc/DCIM" << "";
+    QTest::newRow("name sharing a volume's start") << "diskette" << "";
+    QTest::newRow("link into a volume") << "link/DCIM" << "disk";
+    QTest::newRow("dot segments") << "pc/../disk/./DCIM" << "disk";
+    QTest::newRow("missing folder") << "disk/gone" << "-";
+}
+
+void TestCameraStorage::volumeOfAFolder()
+{
+    // The test's folder is a volume, with another mounted at disk inside it.
+    QFETCH(QString, folder);
+    QFETCH(QString, root);
+    QTemporaryDir dir;
+    const QString base = QFileInfo(dir.path()).canonicalFilePath();
+    for (const char *made : {"disk/DCIM", "diskette", "pc/DCIM"})
+        QVERIFY(QDir().mkpath(base + "/" + made));
+    QVERIFY(QFile::link(base + "/disk", base + "/link"));
+    const QStringList roots{base, base + "/disk/"};
+    const QString expected = root == "-" ? QString() : root.isEmpty() ? base : base + "/" + root;
+    QCOMPARE(CameraStorage::innermostRoot(base + "/" + folder, roots), expected);
+    QCOMPARE(FolderVolumes(roots).rootOf(base + "/" + folder), expected);
+    QCOMPARE(CameraStorage::innermostRoot(base + "/" + folder, {}), QString());
+}
+
+void TestCameraStorage::systemVolumeOfAFolder()
+{
+    // The machine's own mount table: the file system root is one, and the
+    // volume of a folder holds it.
+    const SystemVolumes volumes;
+    QTemporaryDir dir;
+    const QString root = volumes.rootOf(dir.path());
+    QVERIFY(!root.isEmpty());
+    const QString folder = QFileInfo(dir.path()).canonicalFilePath();
+    QVERIFY2(folder == root || folder.startsWith(CameraStorage::rootWithSlash(root)), qPrintable(root));
+    QCOMPARE(volumes.rootOf("/"), QStringLiteral("/"));
+    QCOMPARE(volumes.rootOf(dir.path() + "/gone"), QString());
 }
 
 QTEST_GUILESS_MAIN(TestCameraStorage)

@@ -1,9 +1,10 @@
 #include "desktopopener.h"
+#include "xdgopenstandin.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 // The desktop layer over xdg-open: a stand-in xdg-open, alone on PATH,
 // records its arguments and exits as the test says, the way the real one
@@ -21,56 +22,17 @@ private slots:
     void noAnswerAfterTheOpenerIsGone();
 
 private:
-    // An xdg-open in the PATH folder that writes its arguments, one a line,
-    // to a file, waits the seconds given and exits with status.
-    void installXdgOpen(int status, double seconds = 0);
-    QStringList recordedArguments() const;
-
-    QTemporaryDir bin;
-    QByteArray savedPath;
+    std::unique_ptr<XdgOpenStandIn> xdgOpen;
 };
 
 void TestDesktopOpener::init()
 {
-    QVERIFY(bin.isValid());
-    savedPath = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(bin.path()));
+    xdgOpen = std::make_unique<XdgOpenStandIn>();
 }
 
 void TestDesktopOpener::cleanup()
 {
-    qputenv("PATH", savedPath);
-    QFile::remove(bin.filePath(QStringLiteral("xdg-open")));
-    QFile::remove(bin.filePath(QStringLiteral("arguments")));
-}
-
-void TestDesktopOpener::installXdgOpen(int status, double seconds)
-{
-    // A new file each time: sh reads a script as it runs, so one still
-    // running must keep its own.
-    const QString installed = bin.filePath(QStringLiteral("xdg-open"));
-    QFile script(installed + QStringLiteral(".new"));
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    const QString recorded = bin.filePath(QStringLiteral("arguments"));
-    QString text = QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%1.part'\n"
-                                  "/bin/mv '%1.part' '%1'\n")
-                       .arg(recorded);
-    if (seconds > 0)
-        text += QStringLiteral("/bin/sleep %1\n").arg(seconds);
-    text += QStringLiteral("exit %1\n").arg(status);
-    script.write(text.toUtf8());
-    script.close();
-    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    QFile::remove(installed);
-    QVERIFY(script.rename(installed));
-}
-
-QStringList TestDesktopOpener::recordedArguments() const
-{
-    QFile file(bin.filePath(QStringLiteral("arguments")));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    xdgOpen.reset();
 }
 
 void TestDesktopOpener::exitStatusOfXdgOpen_data()
@@ -87,7 +49,7 @@ void TestDesktopOpener::exitStatusOfXdgOpen()
 {
     QFETCH(int, status);
     QFETCH(bool, opened);
-    installXdgOpen(status);
+    QVERIFY(xdgOpen->install(status));
 
     XdgDesktopOpener opener;
     QList<QPair<QString, bool>> answers;
@@ -98,7 +60,7 @@ void TestDesktopOpener::exitStatusOfXdgOpen()
     QVERIFY(answers.isEmpty());
 
     QTRY_COMPARE(answers, (QList<QPair<QString, bool>>{{path, opened}}));
-    QCOMPARE(recordedArguments(), QStringList(path));
+    QCOMPARE(xdgOpen->recordedArguments(), QStringList(path));
 }
 
 void TestDesktopOpener::withoutXdgOpenNothingStarts()
@@ -113,7 +75,7 @@ void TestDesktopOpener::withoutXdgOpenNothingStarts()
 
 void TestDesktopOpener::noAnswerAfterTheOpenerIsGone()
 {
-    installXdgOpen(3);
+    QVERIFY(xdgOpen->install(3));
     QStringList answered;
     {
         XdgDesktopOpener gone;
@@ -122,8 +84,8 @@ void TestDesktopOpener::noAnswerAfterTheOpenerIsGone()
     }
     // The run goes on to its end with nobody left to tell. A later run of
     // another opener ends well after it and is told.
-    QTRY_COMPARE(recordedArguments(), QStringList(QStringLiteral("/gone")));
-    installXdgOpen(3, 0.3);
+    QTRY_COMPARE(xdgOpen->recordedArguments(), QStringList(QStringLiteral("/gone")));
+    QVERIFY(xdgOpen->install(3, 0.3));
     XdgDesktopOpener living;
     living.onAnswer([&answered](const QString &path, bool) { answered << path; });
     QVERIFY(living.open(QStringLiteral("/living")));

@@ -5,12 +5,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace FileOperations;
 
 Q_DECLARE_METATYPE(FileOperations::NameStatus)
 Q_DECLARE_METATYPE(FileOperations::CopyResult)
+Q_DECLARE_METATYPE(FileOperations::LeftReason)
 
 namespace {
 
@@ -58,6 +60,49 @@ private:
     bool m_dropped = false;
 };
 
+// Each entry below folder as "relative path: reason".
+QStringList told(const QVector<LeftEntry> &left, const QString &folder)
+{
+    QStringList lines;
+    for (const LeftEntry &entry : left) {
+        const char *reason = "";
+        switch (entry.reason) {
+        case LeftReason::Hidden:
+            reason = "hidden";
+            break;
+        case LeftReason::Special:
+            reason = "special";
+            break;
+        case LeftReason::NoPermission:
+            reason = "no permission";
+            break;
+        case LeftReason::InUse:
+            reason = "in use";
+            break;
+        case LeftReason::ReadOnly:
+            reason = "read-only";
+            break;
+        case LeftReason::Other:
+            reason = "other";
+            break;
+        }
+        lines << QDir(folder).relativeFilePath(entry.path) + ": " + reason;
+    }
+    return lines;
+}
+
+// Every folder below and at path open to all, so that anyone may write and
+// the temporary folder can go.
+void openTree(const QString &path)
+{
+    QFile::setPermissions(path, QFileDevice::Permissions(0x7777));
+    const QFileInfoList entries = QDir(path).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        if (!entry.isSymLink())
+            openTree(entry.absoluteFilePath());
+    }
+}
+
 } // namespace
 
 class TestFileOperations : public QObject
@@ -83,6 +128,8 @@ private slots:
     void removeFolderThatIsALink();
     void removeFolderKeepsHiddenEntries();
     void removeFolderEdges();
+    void removeFolderTellsWhatStays_data();
+    void removeFolderTellsWhatStays();
 
 private:
     QScopedPointer<QTemporaryDir> dir;
@@ -114,8 +161,19 @@ void TestFileOperations::fileNames_data()
     QTest::newRow("extension added") << "IMG_1.jpg" << "new" << NameStatus::Accepted << "new.jpg";
     QTest::newRow("bmp keeps bmp") << "v.bmp" << "new" << NameStatus::Accepted << "new.bmp";
     QTest::newRow("capital extension refused") << "IMG_1.jpg" << "new.JPG" << NameStatus::Invalid << "";
-    QTest::newRow("taken whole") << "IMG_1.jpg" << "x.jpg.bak" << NameStatus::Accepted << "x.jpg.bak";
-    QTest::newRow("kind may change") << "IMG_1.jpg" << "y.bmp" << NameStatus::Accepted << "y.bmp";
+    QTest::newRow("taken whole") << "IMG_1.jpg" << "x.bmp.jpg" << NameStatus::Accepted << "x.bmp.jpg";
+    QTest::newRow("taken whole, still a JPEG picture") << "IMG_1.jpg" << "x.jpg.BMP" << NameStatus::Accepted
+                                                       << "x.jpg.BMP";
+    QTest::newRow("bmp, taken whole") << "v.bmp" << "w.bmp" << NameStatus::Accepted << "w.bmp";
+    // The list would leave these out, or read them as another kind of
+    // picture: the picture would vanish from it.
+    QTest::newRow("JPEG picture to bmp") << "IMG_1.jpg" << "y.bmp" << NameStatus::Invalid << "";
+    QTest::newRow("BMP picture to jpg") << "v.bmp" << "y.jpg" << NameStatus::Invalid << "";
+    QTest::newRow("other extension after jpg") << "IMG_1.jpg" << "x.jpg.txt" << NameStatus::Invalid << "";
+    QTest::newRow("backup of a jpg") << "IMG_1.jpg" << "x.jpg.bak" << NameStatus::Invalid << "";
+    QTest::newRow("longer extension") << "IMG_1.jpg" << "x.jpgx" << NameStatus::Invalid << "";
+    QTest::newRow("read as a video") << "IMG_1.jpg" << "x.avi.jpg" << NameStatus::Invalid << "";
+    QTest::newRow("bmp in capitals after a JPEG name") << "IMG_1.jpg" << "x.bmp.JPG" << NameStatus::Invalid << "";
     QTest::newRow("other dot") << "IMG_1.jpg" << "a.b" << NameStatus::Invalid << "";
     QTest::newRow("Chinese") << "IMG_1.jpg" << "泵站" << NameStatus::Accepted << "泵站.jpg";
     // A leading dot hides the file from the list and from a folder's deletion.
@@ -368,6 +426,63 @@ void TestFileOperations::removeFolderEdges()
     QVERIFY(!removeFolder(QString()));
     QVERIFY(removeFolder(root + "/never"));
     QVERIFY(QFileInfo(root).isDir());
+}
+
+void TestFileOperations::removeFolderTellsWhatStays_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QStringList>("left"); // below the picture folder
+
+    QTest::newRow("nothing stays") << "plain" << QStringList();
+    QTest::newRow("hidden file") << "hidden file" << QStringList{"F/.note: hidden"};
+    QTest::newRow("hidden folder") << "hidden folder" << QStringList{"F/.thumbs: hidden"};
+    QTest::newRow("hidden file in a subfolder") << "hidden in sub" << QStringList{"F/sub/.note: hidden"};
+    QTest::newRow("pipe") << "pipe" << QStringList{"F/pipe: special"};
+    QTest::newRow("read-only subfolder") << "read-only sub" << QStringList{"F/sub/b.jpg: no permission"};
+    QTest::newRow("subfolder that cannot be listed") << "unlistable sub" << QStringList{"F/sub: no permission"};
+    QTest::newRow("read-only picture folder") << "read-only parent" << QStringList{"F: no permission"};
+}
+
+void TestFileOperations::removeFolderTellsWhatStays()
+{
+    // pictures/F holds a.jpg and sub/b.jpg, and what the row adds.
+    QFETCH(QString, fixture);
+    QFETCH(QStringList, left);
+    const QString pictures = root + "/pictures";
+    const QString folder = pictures + "/F";
+    QVERIFY(QDir().mkpath(folder + "/sub"));
+    QVERIFY(write(folder + "/a.jpg", "a"));
+    QVERIFY(write(folder + "/sub/b.jpg", "b"));
+    if (fixture == "hidden file") {
+        QVERIFY(write(folder + "/.note", "n"));
+    } else if (fixture == "hidden folder") {
+        QVERIFY(QDir().mkpath(folder + "/.thumbs"));
+        QVERIFY(write(folder + "/.thumbs/t.jpg", "t"));
+    } else if (fixture == "hidden in sub") {
+        QVERIFY(write(folder + "/sub/.note", "n"));
+    } else if (fixture == "pipe") {
+        QCOMPARE(::mkfifo(QFile::encodeName(folder + "/pipe").constData(), 0666), 0);
+    }
+    openTree(root);
+    if (fixture == "read-only sub")
+        QFile::setPermissions(folder + "/sub", QFileDevice::Permissions(0x5555));
+    else if (fixture == "unlistable sub")
+        QFile::setPermissions(folder + "/sub", QFileDevice::Permissions(0x3333));
+    else if (fixture == "read-only parent")
+        QFile::setPermissions(pictures, QFileDevice::Permissions(0x5555));
+
+    FolderRemoval removal;
+    {
+        Unprivileged user;
+        QVERIFY(user.effective());
+        removal = removeFolderTelling(folder + "/");
+    }
+    openTree(root);
+    QCOMPARE(told(removal.left, pictures), left);
+    QCOMPARE(removal.removed, left.isEmpty());
+    QCOMPARE(QFileInfo::exists(folder), !left.isEmpty());
+    if (!left.isEmpty())
+        QVERIFY(!QFileInfo::exists(folder + "/a.jpg"));
 }
 
 QTEST_GUILESS_MAIN(TestFileOperations)

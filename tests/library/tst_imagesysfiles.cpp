@@ -1,3 +1,4 @@
+#include "camerastorage.h"
 #include "cf.h"
 #include "desktopopener.h"
 #include "dialogdriver.h"
@@ -6,6 +7,7 @@
 #include "irvofolderbtntree.h"
 #include "picturefolder.h"
 #include "testenvironment.h"
+#include "xdgopenstandin.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -50,9 +52,13 @@ public:
         *calls << path;
         return works;
     }
+    // As the desktop does once it has shown the path, or found no program.
+    void tell(const QString &path, bool opened) const { answer(path, opened); }
     QStringList *calls;
     bool works;
 };
+
+const QString locationUnopened = QStringLiteral("无法打开文件夹所在位置：\n%1\n没有能显示该文件夹的文件管理器。");
 
 const QByteArray head = PictureFolder::encodeJpeg(PictureFolder::thermalHead(32, 24));
 
@@ -120,14 +126,20 @@ private slots:
     void openButtonThenPaste();
     void cutIntoReadOnlyFolderKeepsSources();
     void cutFromReadOnlyFolderReportsCopies();
+    void pasteIntoCameraVolume_data();
+    void pasteIntoCameraVolume();
     void pasteDestinationLostDuringQuestion_data();
     void pasteDestinationLostDuringQuestion();
     void deletePcFolders();
     void deleteLinkedPcFolder();
     void deleteFolderWithHiddenEntryIsReported();
+    void deleteFolderTellsWhatCouldNotBeRemoved();
     void deleteFolderFromItsOwnMenu();
     void renamePcFolderShown();
     void openLocation();
+    void locationThatCannotBeShownIsTold_data();
+    void locationThatCannotBeShownIsTold();
+    void locationWithoutFileManagerIsTold();
 
 private:
     void show(const QString &folder);
@@ -136,6 +148,9 @@ private:
     QToolButton *tool(const char *name) { return page->findChild<QToolButton *>(name); }
     FolderButton *pcButton(const QString &name) { return page->findChild<FolderButton *>("DataBaSe" + name); }
     QStringList listed();
+
+    // Folders standing for the mounted volumes from here on, none at first.
+    FolderVolumes *fakeVolumes();
 
     QString pictures;
     ImageSys *page = nullptr;
@@ -164,6 +179,14 @@ void TestImageSysFiles::cleanup()
 {
     delete page;
     page = nullptr;
+}
+
+FolderVolumes *TestImageSysFiles::fakeVolumes()
+{
+    auto volumes = std::make_unique<FolderVolumes>(QStringList());
+    FolderVolumes *kept = volumes.get();
+    page->setStorageVolumes(std::move(volumes));
+    return kept;
 }
 
 void TestImageSysFiles::show(const QString &folder)
@@ -296,7 +319,12 @@ void TestImageSysFiles::renamePicture_data()
     QTest::newRow("blank") << "a b" << "命名错误！" << QStringList{"IMG_1.jpg", "IMG_2.jpg"};
     QTest::newRow("capitals") << "new.JPG" << "命名错误！" << QStringList{"IMG_1.jpg", "IMG_2.jpg"};
     QTest::newRow("extension added") << "new" << "" << QStringList{"IMG_2.jpg", "new.jpg"};
-    QTest::newRow("taken whole") << "x.jpg.bak" << "" << QStringList{"IMG_2.jpg", "x.jpg.bak"};
+    QTest::newRow("taken whole") << "x.bmp.jpg" << "" << QStringList{"IMG_2.jpg", "x.bmp.jpg"};
+    // Names the list would not show as a JPEG picture.
+    QTest::newRow("to bmp") << "x.bmp" << "命名错误！" << QStringList{"IMG_1.jpg", "IMG_2.jpg"};
+    QTest::newRow("jpg then txt") << "x.jpg.txt" << "命名错误！" << QStringList{"IMG_1.jpg", "IMG_2.jpg"};
+    QTest::newRow("jpgx") << "x.jpgx" << "命名错误！" << QStringList{"IMG_1.jpg", "IMG_2.jpg"};
+    QTest::newRow("jpg then bak") << "x.jpg.bak" << "命名错误！" << QStringList{"IMG_1.jpg", "IMG_2.jpg"};
     QTest::newRow("cancelled") << "<cancel>" << "" << QStringList{"IMG_1.jpg", "IMG_2.jpg"};
     QTest::newRow("hidden") << ".x.jpg" << "命名错误！" << QStringList{"IMG_1.jpg", "IMG_2.jpg"};
 }
@@ -312,6 +340,10 @@ void TestImageSysFiles::renamePicture()
     driver.expect(typed);
     QTest::mouseClick(tool("toolButton_rename"), Qt::LeftButton);
     QCOMPARE(files(pictures + "/A"), expected);
+    // Every picture of the folder is still in the list.
+    QStringList shown = listed();
+    shown.sort();
+    QCOMPARE(shown, expected);
     QVERIFY(!driver.seen.isEmpty());
     QCOMPARE(driver.seen.at(0).kind, QStringLiteral("input"));
     QCOMPARE(driver.seen.at(0).title, QStringLiteral("重命名"));
@@ -458,18 +490,98 @@ void TestImageSysFiles::cutFromReadOnlyFolderReportsCopies()
     QVERIFY(text.contains(pictures + "/A/IMG_2.jpg"));
 }
 
+void TestImageSysFiles::pasteIntoCameraVolume_data()
+{
+    QTest::addColumn<QString>("cameraFile"); // on the disk, empty for none
+    QTest::addColumn<bool>("mounted");       // the disk is a volume of its own
+    QTest::addColumn<QString>("opened");     // below the disk, or "link" for a link to it
+    QTest::addColumn<bool>("clash");         // the folder opened holds an IMG_1.jpg
+    QTest::addColumn<bool>("refused");
+
+    const QString sysIni = "DCIM/sys.ini";
+    const QString qrConfig = "savepix/QRconfig.ini";
+    QTest::newRow("camera's root") << sysIni << true << "" << false << true;
+    QTest::newRow("camera's root, name clash") << sysIni << true << "" << true << true;
+    QTest::newRow("camera's DCIM folder") << sysIni << true << "DCIM" << false << true;
+    QTest::newRow("Vamo's root") << qrConfig << true << "" << false << true;
+    QTest::newRow("Vamo's savepix folder") << qrConfig << true << "savepix" << false << true;
+    QTest::newRow("link to a camera's root") << sysIni << true << "link" << false << true;
+    // A camera's files copied onto a PC disk make no camera of it.
+    QTest::newRow("camera's files in a PC folder") << sysIni << false << "" << false << false;
+    QTest::newRow("PC volume") << "" << true << "" << false << false;
+}
+
+void TestImageSysFiles::pasteIntoCameraVolume()
+{
+    // A and B's pictures go to a folder chosen with the open button: the
+    // camera's disk takes none of them.
+    QFETCH(QString, cameraFile);
+    QFETCH(bool, mounted);
+    QFETCH(QString, opened);
+    QFETCH(bool, clash);
+    QFETCH(bool, refused);
+    const QString disk = TestEnvironment::documentsFolder() + "/disk";
+    QVERIFY(QDir().mkpath(disk + "/DCIM"));
+    QVERIFY(QDir().mkpath(disk + "/savepix"));
+    if (!cameraFile.isEmpty())
+        QVERIFY(PictureFolder::writeFile(disk + "/" + cameraFile, "[IrvoQuen]\n"));
+    FolderVolumes *volumes = fakeVolumes();
+    // The documents folder is a PC disk; the camera's is mounted inside it.
+    volumes->folders << TestEnvironment::documentsFolder();
+    if (mounted)
+        volumes->folders << disk;
+    QString folder = disk + (opened.isEmpty() || opened == "link" ? QString() : "/" + opened);
+    if (opened == "link") {
+        folder = TestEnvironment::documentsFolder() + "/link";
+        QVERIFY(QFile::link(disk, folder));
+    }
+    if (clash)
+        writePicture(folder + "/IMG_1.jpg", "IrvoQuen", 5000);
+    const QStringList before = files(folder);
+
+    show("A");
+    selectAll();
+    QTest::mouseClick(tool("toolButton_copy"), Qt::LeftButton);
+    DialogDriver driver;
+    driver.expect(folder);
+    QTest::mouseClick(tool("toolButton_open"), Qt::LeftButton);
+    QCOMPARE(ImageSysProbe::currentPath(page), folder + "/");
+    QTest::mouseClick(tool("toolButton_paste"), Qt::LeftButton);
+
+    if (refused) {
+        QCOMPARE(files(folder), before);
+        QCOMPARE(driver.seen.size(), 2); // no question about the clash
+        QCOMPARE(driver.seen.at(1).title, QStringLiteral("粘贴"));
+        QCOMPARE(driver.seen.at(1).text, QStringLiteral("分类文件夹无法粘贴！"));
+        QCOMPARE(driver.seen.at(1).icon, int(QMessageBox::Critical));
+    } else {
+        QCOMPARE(files(folder), (QStringList{"IMG_1.jpg", "IMG_2.jpg"}));
+        QCOMPARE(driver.seen.size(), 1);
+    }
+    QCOMPARE(files(pictures + "/A"), (QStringList{"IMG_1.jpg", "IMG_2.jpg"}));
+    QVERIFY(ImageSysProbe::clipPaths(page).isEmpty());
+    QVERIFY(!ImageSysProbe::pasteReady(page));
+    QVERIFY(!tool("toolButton_paste")->isEnabled());
+}
+
 void TestImageSysFiles::pasteDestinationLostDuringQuestion_data()
 {
-    QTest::addColumn<bool>("removed");
-    QTest::newRow("folder removed") << true;
-    QTest::newRow("now a camera folder") << false;
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("message");
+    const QString camera = QStringLiteral("分类文件夹无法粘贴！");
+    QTest::newRow("folder removed") << "removed" << QStringLiteral("目标文件夹已不存在或不能粘贴，未粘贴任何文件：\n%1");
+    QTest::newRow("now a camera group folder") << "group" << camera;
+    // The camera's volume only: the groups wait for the operation to end.
+    QTest::newRow("camera mounted over it") << "mounted" << camera;
 }
 
 void TestImageSysFiles::pasteDestinationLostDuringQuestion()
 {
     // B holds an IMG_1.jpg of its own, so the paste asks; while it asks, B
     // goes away or stops being a PC folder.
-    QFETCH(bool, removed);
+    QFETCH(QString, change);
+    QFETCH(QString, message);
+    FolderVolumes *volumes = fakeVolumes();
     writePicture(pictures + "/B/IMG_1.jpg", "IrvoQuen", 5000);
     show("A");
     selectAll();
@@ -477,22 +589,27 @@ void TestImageSysFiles::pasteDestinationLostDuringQuestion()
     show("B");
     DialogDriver driver;
     driver.whileOpen = [&] {
-        if (removed)
+        if (change == "removed") {
             QVERIFY(QDir(pictures + "/B").removeRecursively());
-        else
+        } else if (change == "group") {
             ImageSysProbe::setCamera(page, pictures + "/B");
+        } else {
+            QVERIFY(QDir().mkpath(pictures + "/B/savepix"));
+            QVERIFY(PictureFolder::writeFile(pictures + "/B/savepix/QRconfig.ini", "[Config]\n"));
+            volumes->folders << pictures + "/B";
+        }
     };
     driver.expect("新建");
     QTest::mouseClick(tool("toolButton_paste"), Qt::LeftButton);
     QCOMPARE(files(pictures + "/A"), (QStringList{"IMG_1.jpg", "IMG_2.jpg"}));
-    QCOMPARE(files(pictures + "/B"), removed ? QStringList() : QStringList{"IMG_1.jpg"});
+    QCOMPARE(files(pictures + "/B"), change == "removed" ? QStringList() : QStringList{"IMG_1.jpg"});
     QCOMPARE(QDir(pictures).entryList(QDir::Files | QDir::Hidden), QStringList());
     QCOMPARE(driver.seen.size(), 2);
     QCOMPARE(driver.seen.at(0).text, QStringLiteral("存在重名文件"));
     QCOMPARE(driver.seen.at(1).title, QStringLiteral("粘贴"));
-    QCOMPARE(driver.seen.at(1).text,
-             QStringLiteral("目标文件夹已不存在或不能粘贴，未粘贴任何文件：\n") + pictures + "/B/");
+    QCOMPARE(driver.seen.at(1).text, message.arg(pictures + "/B/"));
     QVERIFY(ImageSysProbe::clipPaths(page).isEmpty());
+    QVERIFY(!ImageSysProbe::pasteReady(page));
     QVERIFY(!tool("toolButton_paste")->isEnabled());
 }
 
@@ -579,7 +696,34 @@ void TestImageSysFiles::deleteFolderWithHiddenEntryIsReported()
     QVERIFY(QFileInfo::exists(pictures + "/B/.hidden"));
     QCOMPARE(driver.seen.size(), 1);
     QCOMPARE(driver.seen.at(0).title, QStringLiteral("删除"));
-    QVERIFY(driver.seen.at(0).text.contains(pictures + "/B/"));
+    QCOMPARE(driver.seen.at(0).text, QStringLiteral("文件夹未能完全删除：%1/B/\n\n隐藏的文件和文件夹不会删除：\n%1/B/.hidden")
+                                         .arg(pictures));
+}
+
+void TestImageSysFiles::deleteFolderTellsWhatCouldNotBeRemoved()
+{
+    // B's subfolder is read-only: its picture stays, and nothing is hidden.
+    QVERIFY(QDir().mkpath(pictures + "/B/sub"));
+    writePicture(pictures + "/B/b.jpg");
+    writePicture(pictures + "/B/sub/c.jpg");
+    const QStringList open{TestEnvironment::documentsFolder(), TestEnvironment::documentsFolder() + "/Calorix",
+                           pictures, pictures + "/B"};
+    for (const QString &path : open)
+        openToAll(path);
+    QFile::setPermissions(pictures + "/B/sub", QFileDevice::Permissions(0x5555));
+    DialogDriver driver;
+    {
+        Unprivileged user;
+        QVERIFY(user.effective());
+        ImageSysProbe::folderAction(page, "B", 2);
+    }
+    openToAll(pictures + "/B/sub");
+    QCOMPARE(files(pictures + "/B"), QStringList{});
+    QCOMPARE(files(pictures + "/B/sub"), QStringList{"c.jpg"});
+    QCOMPARE(driver.seen.size(), 1);
+    QCOMPARE(driver.seen.at(0).title, QStringLiteral("删除"));
+    QCOMPARE(driver.seen.at(0).text, QStringLiteral("文件夹未能完全删除：%1/B/\n\n没有权限删除：\n%1/B/sub/c.jpg")
+                                         .arg(pictures));
 }
 
 void TestImageSysFiles::renamePcFolderShown()
@@ -620,7 +764,64 @@ void TestImageSysFiles::openLocation()
     ImageSysProbe::folderAction(page, "A", 4);
     QCOMPARE(driver.seen.size(), 1);
     QCOMPARE(driver.seen.at(0).title, QStringLiteral("错误"));
-    QCOMPARE(driver.seen.at(0).text, QStringLiteral("由于找不到explorer.exe,无法执行打开文件夹所在位置功能。"));
+    QCOMPARE(driver.seen.at(0).text, locationUnopened.arg(pictures + "/A/"));
+}
+
+void TestImageSysFiles::locationThatCannotBeShownIsTold_data()
+{
+    QTest::addColumn<bool>("starts");
+    QTest::addColumn<bool>("shown"); // the desktop's answer once started
+    QTest::addColumn<bool>("told");
+    QTest::newRow("shown") << true << true << false;
+    QTest::newRow("no file manager") << true << false << true;
+    QTest::newRow("nothing starts") << false << false << true;
+}
+
+void TestImageSysFiles::locationThatCannotBeShownIsTold()
+{
+    QFETCH(bool, starts);
+    QFETCH(bool, shown);
+    QFETCH(bool, told);
+    auto opener = std::make_unique<FakeOpener>(&openerCalls, starts);
+    const FakeOpener *desktop = opener.get();
+    page->setDesktopOpener(std::move(opener));
+    show("B");
+    DialogDriver driver;
+    ImageSysProbe::listAction(page, "explorerShow");
+    QCOMPARE(openerCalls, QStringList{pictures + "/B/"});
+    if (starts) {
+        QVERIFY(driver.seen.isEmpty());
+        desktop->tell(pictures + "/B/", shown);
+    }
+    if (told) {
+        QTRY_COMPARE(driver.seen.size(), 1);
+        QCOMPARE(driver.seen.at(0).title, QStringLiteral("错误"));
+        QCOMPARE(driver.seen.at(0).text, locationUnopened.arg(pictures + "/B/"));
+        QCOMPARE(driver.seen.at(0).icon, int(QMessageBox::Critical));
+    } else {
+        // The page's events run, and no box comes of them.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(driver.seen.isEmpty());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+    QCOMPARE(ImageSysProbe::currentPath(page), pictures + "/B/");
+}
+
+void TestImageSysFiles::locationWithoutFileManagerIsTold()
+{
+    // The desktop's own opener, over an xdg-open that finds no program for
+    // the folder.
+    XdgOpenStandIn xdgOpen;
+    QVERIFY(xdgOpen.install(3));
+    page->setDesktopOpener(std::make_unique<XdgDesktopOpener>());
+    show("A");
+    DialogDriver driver;
+    ImageSysProbe::listAction(page, "explorerShow");
+    QTRY_COMPARE_WITH_TIMEOUT(driver.seen.size(), 1, 10000);
+    QCOMPARE(xdgOpen.recordedArguments(), QStringList{pictures + "/A/"});
+    QCOMPARE(driver.seen.at(0).title, QStringLiteral("错误"));
+    QCOMPARE(driver.seen.at(0).text, locationUnopened.arg(pictures + "/A/"));
 }
 
 QTEST_MAIN(TestImageSysFiles)

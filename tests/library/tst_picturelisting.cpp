@@ -67,6 +67,8 @@ private slots:
     void modelFilter();
     void qrMatchIsExact();
     void onlyPictureFilesWithAKind();
+    void listedKindIsTheListsOwn_data();
+    void listedKindIsTheListsOwn();
     void tickedOncePerFile();
     void vamoPictureWithCameraBlock_data();
     void vamoPictureWithCameraBlock();
@@ -158,6 +160,39 @@ void TestPictureListing::onlyPictureFilesWithAKind()
     const auto list = PictureListing::listPictures(dir.path(), "AllDevType", CF::getIrvoDeviceInfo(), nullptr);
     QCOMPARE(names(list), QStringList{"kept.jpg"});
     QVERIFY(PictureListing::candidateFiles(dir.path() + "/missing").isEmpty());
+}
+
+void TestPictureListing::listedKindIsTheListsOwn_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("jpg") << "x.jpg" << int(PictureTail::Jpeg);
+    QTest::newRow("bmp") << "x.bmp" << int(PictureTail::Bmp);
+    QTest::newRow("capitals: filtered in, no kind") << "PIC.JPG" << int(PictureTail::NoKind);
+    QTest::newRow("jpg inside, other end") << "x.jpg.txt" << int(PictureTail::NoKind);
+    QTest::newRow("jpg inside, backup") << "x.jpg.bak" << int(PictureTail::NoKind);
+    QTest::newRow("longer extension") << "x.jpgx" << int(PictureTail::NoKind);
+    QTest::newRow("hidden") << ".x.jpg" << int(PictureTail::NoKind);
+    QTest::newRow("jpg inside, bmp end in capitals") << "x.jpg.BMP" << int(PictureTail::Jpeg);
+    QTest::newRow("bmp inside, jpg end in capitals") << "x.bmp.JPG" << int(PictureTail::Bmp);
+    QTest::newRow("bmp inside, jpg end") << "x.bmp.jpg" << int(PictureTail::Jpeg);
+    QTest::newRow("avi inside") << "x.avi.jpg" << int(PictureTail::Video);
+}
+
+void TestPictureListing::listedKindIsTheListsOwn()
+{
+    // The kind told for a name is the one the listing finds for a file of
+    // that name, and NoKind exactly when the listing passes it over.
+    QFETCH(QString, name);
+    QFETCH(int, kind);
+    QCOMPARE(int(PictureListing::listedKind(name)), kind);
+    QTemporaryDir dir;
+    QVERIFY(PictureFolder::writeFile(dir.filePath(name), "x"));
+    bool listed = false;
+    const QFileInfoList candidates = PictureListing::candidateFiles(dir.path());
+    for (const QFileInfo &info : candidates)
+        listed = listed || PictureTail::kindOfName(info.fileName()) != PictureTail::NoKind;
+    QCOMPARE(listed, kind != PictureTail::NoKind);
 }
 
 void TestPictureListing::tickedOncePerFile()

@@ -77,6 +77,8 @@ public:
         ++*asked;
         return *folders;
     }
+    // Asked by a paste for its folder: not a scan.
+    QString rootOf(const QString &folder) const override { return CameraStorage::innermostRoot(folder, *folders); }
     std::shared_ptr<QStringList> folders;
     std::shared_ptr<int> asked;
 };
@@ -226,6 +228,7 @@ private slots:
     void cameraVolumeGoesWhileListed();
     void cameraWaitsForFileDialog_data();
     void cameraWaitsForFileDialog();
+    void cameraMountedOverPasteDestination();
     void busyBoxesStayOffTheSettingsPage_data();
     void busyBoxesStayOffTheSettingsPage();
 };
@@ -487,6 +490,58 @@ void TestWindowConnection::cameraWaitsForFileDialog()
     QTRY_COMPARE(*harness.scans, cameraVideo ? 3 : 2);
     QCOMPARE(harness.shownPage(), 0);
     QCOMPARE(harness.underlines(), QStringLiteral("100"));
+}
+
+void TestWindowConnection::cameraMountedOverPasteDestination()
+{
+    // A camera's disk is mounted over the folder a paste goes to while the
+    // paste asks about a name clash. The camera groups wait for the paste to
+    // end; the paste still writes nothing onto the camera.
+    const QString folder = TestEnvironment::documentsFolder() + "/Calorix/Users Files";
+    QVERIFY(writeJpegPicture(folder + "/A/IMG_1.jpg", 2000));
+    QVERIFY(writeJpegPicture(folder + "/A/IMG_2.jpg", 1000));
+    QVERIFY(writeJpegPicture(folder + "/B/IMG_1.jpg", 3000));
+    Harness harness;
+    QVERIFY(QTest::qWaitForWindowExposed(harness.window.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(harness.startScanDone(), 10000);
+    ImageSys *library = harness.library;
+    const auto click = [library](const char *tool) {
+        QTest::mouseClick(library->findChild<QToolButton *>(QLatin1String(tool)), Qt::LeftButton);
+    };
+    const auto showFolder = [library](const char *name) {
+        QTest::mouseClick(library->findChild<FolderButton *>(QStringLiteral("DataBaSe") + name), Qt::LeftButton);
+    };
+
+    DialogDriver driver;
+    QStringList onCamera;
+    int groupsWhileOpen = -1;
+    driver.whileOpen = [&] {
+        // What the camera's disk shows at B once mounted there.
+        QVERIFY(writeVamoDisk(folder + "/B"));
+        onCamera = contents(folder + "/B");
+        harness.plug(QStringLiteral("File-Stor Gadget"), QStringLiteral("sdb"), folder + "/B");
+        QCoreApplication::sendPostedEvents(harness.window.get(), QEvent::MetaCall);
+        groupsWhileOpen = harness.tree()->groupItems().size();
+    };
+    driver.expect("新建");
+    showFolder("A");
+    click("toolButton_all");
+    click("toolButton_copy");
+    showFolder("B");
+    click("toolButton_paste");
+
+    QCOMPARE(groupsWhileOpen, 0);
+    QCOMPARE(contents(folder + "/B"), onCamera);
+    QCOMPARE(contents(folder + "/A"), (QStringList{"IMG_1.jpg", "IMG_2.jpg"}));
+    QCOMPARE(driver.seen.size(), 2);
+    QCOMPARE(driver.seen.at(0).text, QStringLiteral("存在重名文件"));
+    QCOMPARE(driver.seen.at(1).title, QStringLiteral("粘贴"));
+    QCOMPARE(driver.seen.at(1).text, QStringLiteral("分类文件夹无法粘贴！"));
+
+    // Once the paste is over, the camera is scanned and listed.
+    QTRY_COMPARE_WITH_TIMEOUT(harness.tree()->groupItems().size(), 1, 10000);
+    QTRY_COMPARE(sortedItemNames(harness.pictures()), QStringList({"a.bmp", "b.bmp"}));
+    QTRY_VERIFY(harness.libraryIdle());
 }
 
 void TestWindowConnection::busyBoxesStayOffTheSettingsPage_data()

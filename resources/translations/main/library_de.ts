@@ -179,8 +179,12 @@
         <translation>Fehler</translation>
     </message>
     <message>
-        <source>由于找不到explorer.exe,无法执行打开文件夹所在位置功能。</source>
-        <translation>Es konnte kein Dateimanager gestartet werden, um den Ordner anzuzeigen.</translation>
+        <source>无法打开文件夹所在位置：
+%1
+没有能显示该文件夹的文件管理器。</source>
+        <translation>Der Speicherort des Ordners konnte nicht geöffnet werden:
+%1
+Kein Dateimanager konnte diesen Ordner anzeigen.</translation>
     </message>
     <message>
         <source>请输入：</source>
@@ -223,8 +227,8 @@
         <translation>Ordner konnte nicht erstellt werden: %1</translation>
     </message>
     <message>
-        <source>文件夹未能完全删除（可能含有隐藏文件）：%1</source>
-        <translation>Der Ordner konnte nicht vollständig gelöscht werden (er enthält vielleicht versteckte Dateien): %1</translation>
+        <source>文件夹未能完全删除：%1</source>
+        <translation>Der Ordner konnte nicht vollständig gelöscht werden: %1</translation>
     </message>
     <message>
         <source>%1 SD卡QrCode损坏！</source>
@@ -233,6 +237,30 @@
     <message>
         <source>请拔插设备修复</source>
         <translation>Ziehen Sie das Gerät ab und stecken Sie es wieder ein, um den Fehler zu beheben.</translation>
+    </message>
+    <message>
+        <source>没有权限删除：</source>
+        <translation>Keine Berechtigung zum Löschen:</translation>
+    </message>
+    <message>
+        <source>正在使用，无法删除：</source>
+        <translation>In Verwendung, konnte nicht gelöscht werden:</translation>
+    </message>
+    <message>
+        <source>磁盘只读，无法删除：</source>
+        <translation>Auf einem schreibgeschützten Datenträger, konnte nicht gelöscht werden:</translation>
+    </message>
+    <message>
+        <source>未能删除（%1）：</source>
+        <translation>Konnte nicht gelöscht werden (%1):</translation>
+    </message>
+    <message>
+        <source>隐藏的文件和文件夹不会删除：</source>
+        <translation>Versteckte Dateien und Ordner werden nicht gelöscht:</translation>
+    </message>
+    <message>
+        <source>设备、管道等特殊文件不会删除：</source>
+        <translation>Spezialdateien wie Geräte und Pipes werden nicht gelöscht:</translation>
     </message>
 </context>
 </TS>

@@ -179,8 +179,12 @@
         <translation>Error</translation>
     </message>
     <message>
-        <source>由于找不到explorer.exe,无法执行打开文件夹所在位置功能。</source>
-        <translation>No file manager could be started to show the folder.</translation>
+        <source>无法打开文件夹所在位置：
+%1
+没有能显示该文件夹的文件管理器。</source>
+        <translation>Could not open the folder location:
+%1
+No file manager could show this folder.</translation>
     </message>
     <message>
         <source>请输入：</source>
@@ -223,8 +227,8 @@
         <translation>Could not create the folder: %1</translation>
     </message>
     <message>
-        <source>文件夹未能完全删除（可能含有隐藏文件）：%1</source>
-        <translation>The folder could not be deleted completely (it may hold hidden files): %1</translation>
+        <source>文件夹未能完全删除：%1</source>
+        <translation>The folder could not be deleted completely: %1</translation>
     </message>
     <message>
         <source>%1 SD卡QrCode损坏！</source>
@@ -233,6 +237,30 @@
     <message>
         <source>请拔插设备修复</source>
         <translation>Unplug the device and plug it in again to repair it.</translation>
+    </message>
+    <message>
+        <source>没有权限删除：</source>
+        <translation>No permission to delete:</translation>
+    </message>
+    <message>
+        <source>正在使用，无法删除：</source>
+        <translation>In use, could not be deleted:</translation>
+    </message>
+    <message>
+        <source>磁盘只读，无法删除：</source>
+        <translation>On a read-only disk, could not be deleted:</translation>
+    </message>
+    <message>
+        <source>未能删除（%1）：</source>
+        <translation>Could not be deleted (%1):</translation>
+    </message>
+    <message>
+        <source>隐藏的文件和文件夹不会删除：</source>
+        <translation>Hidden files and folders are not deleted:</translation>
+    </message>
+    <message>
+        <source>设备、管道等特殊文件不会删除：</source>
+        <translation>Special files such as devices and pipes are not deleted:</translation>
     </message>
 </context>
 </TS>

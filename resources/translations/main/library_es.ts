@@ -179,8 +179,12 @@
         <translation>Error</translation>
     </message>
     <message>
-        <source>由于找不到explorer.exe,无法执行打开文件夹所在位置功能。</source>
-        <translation>No se pudo iniciar un gestor de archivos para mostrar la carpeta.</translation>
+        <source>无法打开文件夹所在位置：
+%1
+没有能显示该文件夹的文件管理器。</source>
+        <translation>No se pudo abrir la ubicación de la carpeta:
+%1
+Ningún gestor de archivos pudo mostrar esta carpeta.</translation>
     </message>
     <message>
         <source>请输入：</source>
@@ -223,8 +227,8 @@
         <translation>No se pudo crear la carpeta: %1</translation>
     </message>
     <message>
-        <source>文件夹未能完全删除（可能含有隐藏文件）：%1</source>
-        <translation>No se pudo eliminar la carpeta por completo (quizá contiene archivos ocultos): %1</translation>
+        <source>文件夹未能完全删除：%1</source>
+        <translation>No se pudo eliminar la carpeta por completo: %1</translation>
     </message>
     <message>
         <source>%1 SD卡QrCode损坏！</source>
@@ -233,6 +237,30 @@
     <message>
         <source>请拔插设备修复</source>
         <translation>Desconecte y vuelva a conectar el dispositivo para repararlo.</translation>
+    </message>
+    <message>
+        <source>没有权限删除：</source>
+        <translation>Sin permiso para eliminar:</translation>
+    </message>
+    <message>
+        <source>正在使用，无法删除：</source>
+        <translation>En uso, no se pudo eliminar:</translation>
+    </message>
+    <message>
+        <source>磁盘只读，无法删除：</source>
+        <translation>En un disco de solo lectura, no se pudo eliminar:</translation>
+    </message>
+    <message>
+        <source>未能删除（%1）：</source>
+        <translation>No se pudo eliminar (%1):</translation>
+    </message>
+    <message>
+        <source>隐藏的文件和文件夹不会删除：</source>
+        <translation>Los archivos y carpetas ocultos no se eliminan:</translation>
+    </message>
+    <message>
+        <source>设备、管道等特殊文件不会删除：</source>
+        <translation>Los archivos especiales, como dispositivos y tuberías, no se eliminan:</translation>
     </message>
 </context>
 </TS>

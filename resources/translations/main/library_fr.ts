@@ -179,8 +179,12 @@
         <translation>Erreur</translation>
     </message>
     <message>
-        <source>由于找不到explorer.exe,无法执行打开文件夹所在位置功能。</source>
-        <translation>Aucun gestionnaire de fichiers n'a pu être lancé pour afficher le dossier.</translation>
+        <source>无法打开文件夹所在位置：
+%1
+没有能显示该文件夹的文件管理器。</source>
+        <translation>Impossible d'ouvrir l'emplacement du dossier :
+%1
+Aucun gestionnaire de fichiers n'a pu afficher ce dossier.</translation>
     </message>
     <message>
         <source>请输入：</source>
@@ -223,8 +227,8 @@
         <translation>Impossible de créer le dossier : %1</translation>
     </message>
     <message>
-        <source>文件夹未能完全删除（可能含有隐藏文件）：%1</source>
-        <translation>Le dossier n'a pas pu être entièrement supprimé (il contient peut-être des fichiers cachés) : %1</translation>
+        <source>文件夹未能完全删除：%1</source>
+        <translation>Le dossier n'a pas pu être entièrement supprimé : %1</translation>
     </message>
     <message>
         <source>%1 SD卡QrCode损坏！</source>
@@ -233,6 +237,30 @@
     <message>
         <source>请拔插设备修复</source>
         <translation>Débranchez puis rebranchez l'appareil pour corriger le problème.</translation>
+    </message>
+    <message>
+        <source>没有权限删除：</source>
+        <translation>Pas d'autorisation pour supprimer :</translation>
+    </message>
+    <message>
+        <source>正在使用，无法删除：</source>
+        <translation>En cours d'utilisation, suppression impossible :</translation>
+    </message>
+    <message>
+        <source>磁盘只读，无法删除：</source>
+        <translation>Sur un disque en lecture seule, suppression impossible :</translation>
+    </message>
+    <message>
+        <source>未能删除（%1）：</source>
+        <translation>Suppression impossible (%1) :</translation>
+    </message>
+    <message>
+        <source>隐藏的文件和文件夹不会删除：</source>
+        <translation>Les fichiers et dossiers cachés ne sont pas supprimés :</translation>
+    </message>
+    <message>
+        <source>设备、管道等特殊文件不会删除：</source>
+        <translation>Les fichiers spéciaux, comme les périphériques et les tubes, ne sont pas supprimés :</translation>
     </message>
 </context>
 </TS>

@@ -180,8 +180,12 @@
         <translation>Ошибка</translation>
     </message>
     <message>
-        <source>由于找不到explorer.exe,无法执行打开文件夹所在位置功能。</source>
-        <translation>Не удалось запустить файловый менеджер, чтобы показать папку.</translation>
+        <source>无法打开文件夹所在位置：
+%1
+没有能显示该文件夹的文件管理器。</source>
+        <translation>Не удалось открыть расположение папки:
+%1
+Ни один файловый менеджер не смог показать эту папку.</translation>
     </message>
     <message>
         <source>请输入：</source>
@@ -224,8 +228,8 @@
         <translation>Не удалось создать папку: %1</translation>
     </message>
     <message>
-        <source>文件夹未能完全删除（可能含有隐藏文件）：%1</source>
-        <translation>Папку не удалось удалить полностью (возможно, в ней есть скрытые файлы): %1</translation>
+        <source>文件夹未能完全删除：%1</source>
+        <translation>Не удалось полностью удалить папку: %1</translation>
     </message>
     <message>
         <source>%1 SD卡QrCode损坏！</source>
@@ -234,6 +238,30 @@
     <message>
         <source>请拔插设备修复</source>
         <translation>Отключите и снова подключите устройство, чтобы устранить неполадку.</translation>
+    </message>
+    <message>
+        <source>没有权限删除：</source>
+        <translation>Нет прав на удаление:</translation>
+    </message>
+    <message>
+        <source>正在使用，无法删除：</source>
+        <translation>Используется, удалить не удалось:</translation>
+    </message>
+    <message>
+        <source>磁盘只读，无法删除：</source>
+        <translation>Диск доступен только для чтения, удалить не удалось:</translation>
+    </message>
+    <message>
+        <source>未能删除（%1）：</source>
+        <translation>Удалить не удалось (%1):</translation>
+    </message>
+    <message>
+        <source>隐藏的文件和文件夹不会删除：</source>
+        <translation>Скрытые файлы и папки не удаляются:</translation>
+    </message>
+    <message>
+        <source>设备、管道等特殊文件不会删除：</source>
+        <translation>Специальные файлы, такие как устройства и каналы, не удаляются:</translation>
     </message>
 </context>
 </TS>
