@@ -390,6 +390,27 @@ void ImageAnalysis::on_returnM_clicked()
 
 // ---- Shutdown ---------------------------------------------------------------
 
+// A render pass may still end while the shutdown waits for its worker, or
+// after the wait has given up on it, and a readout pass the ticker asked for
+// may still be queued: either would reach a window whose tool-bar strip and
+// tool set are gone. Qt delivers a call queued before a disconnect all the
+// same, so what is queued already is dropped as well; nothing can be queued
+// after the disconnect.
+void ImageAnalysis::detachWorkers()
+{
+    if (imageAnalysisThread) {
+        disconnect(imageAnalysisThread, nullptr, this, nullptr);
+        disconnect(imageAnalysisThread, nullptr, ui->funscale, nullptr);
+    }
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    QCoreApplication::removePostedEvents(ui->funscale, QEvent::MetaCall);
+    if (customTempMenu) {
+        if (customTempMenu->ticker)
+            disconnect(customTempMenu->ticker, nullptr, customTempMenu, nullptr);
+        QCoreApplication::removePostedEvents(customTempMenu, QEvent::MetaCall);
+    }
+}
+
 void ImageAnalysis::on_SD_LOS()
 {
     auto *busy = new WaitingBox(CF::getMainWindow());
@@ -401,6 +422,7 @@ void ImageAnalysis::on_SD_LOS()
         imageAnalysisThread->closeThread();
     if (customTempMenu && customTempMenu->ticker)
         customTempMenu->ticker->closeThread();
+    detachWorkers();
 
     busy->sleep(300);
 

@@ -146,6 +146,9 @@ private:
     int parallaxShift() const;
     QImage cutVisibleLayer() const;
     QRect pipLayerRegion() const;
+    // Cuts the analysis thread and the tool ticker off from the window, its
+    // colour-scale bar and the tool set, and drops what they have queued there.
+    void detachWorkers();
     // Disables a level or turn button for the model's hold time.
     void holdButton(QWidget *button);
     // What the two picture writers store: the edit state collected from the children (imageanalysis_file.cpp).
