@@ -10,8 +10,6 @@ QImage readScaled(QIODevice *device, const QByteArray &format, QSize (*fitted)(c
     QImageReader reader(device, format);
     reader.setDecideFormatFromContent(format.isEmpty());
     const QSize size = reader.size();
-    if (!size.isValid())
-        return QImage();
     if (!allows(size)) {
         *refused = true;
         return QImage();

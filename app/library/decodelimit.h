@@ -16,7 +16,7 @@ namespace DecodeLimit {
 constexpr int maxSide = 4096;
 
 // Whether a picture whose header gives size may be decoded: both sides from
-// 1 to maxSide.
+// 1 to maxSide. Never one whose size cannot be read.
 inline bool allows(const QSize &size)
 {
     return size.width() > 0 && size.height() > 0 && size.width() <= maxSide && size.height() <= maxSide;
@@ -24,9 +24,9 @@ inline bool allows(const QSize &size)
 
 // The picture on device, from its position, decoded at fitted(its size), the
 // decoder scaling while it reads. format names the format; empty: decided from
-// the content. Null and nothing decoded when allows() refuses its size,
-// *refused being set then; null too when its size cannot be read or it does
-// not decode.
+// the content. Null and nothing decoded when its size cannot be read or
+// allows() refuses it, *refused being set then; null too when it does not
+// decode.
 QImage readScaled(QIODevice *device, const QByteArray &format, QSize (*fitted)(const QSize &), bool *refused);
 
 } // namespace DecodeLimit

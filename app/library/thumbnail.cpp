@@ -23,8 +23,8 @@ const QString videoMark = QStringLiteral(":images/Album/video.png");
 
 // Decodes at the final size: the reader scales while decoding, which costs
 // about half of a full decode followed by a scale. A picture that cannot be
-// opened or that the decode limit refuses sets *refused, without any
-// decoding.
+// opened, whose size cannot be read or that the decode limit refuses sets
+// *refused, without any decoding.
 QImage scaledPicture(const QString &path, bool *refused)
 {
     QFile file(path);

@@ -2,6 +2,7 @@
 #include "picturefolder.h"
 #include "thumbnail.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -134,17 +135,39 @@ void TestThumbnail::pictureMarks()
 
 void TestThumbnail::unreadableFiles()
 {
+    const QImage noPicture = QPixmap(":/images/im_tpqs.png").toImage();
     // Missing: the placeholder picture.
     const QPixmap missing = Thumbnail::create(dir.filePath("gone.jpg"), 0);
-    QCOMPARE(missing.toImage(), QPixmap(":/images/im_tpqs.png").toImage());
-    // Opens but is no picture: an empty icon, and no crash on the marks.
+    QCOMPARE(missing.toImage(), noPicture);
+    // Opens, but holds no picture whose size can be read: the placeholder as
+    // well. A video without a readable frame gets an empty icon. No crash on
+    // the marks either way.
     const QString junk = dir.filePath("junk.jpg");
     QVERIFY(PictureFolder::writeFile(junk, QByteArray(3000, '\x11')));
-    QVERIFY(Thumbnail::create(junk, 0).isNull());
+    QCOMPARE(Thumbnail::create(junk, 0).toImage(), noPicture);
     QVERIFY(Thumbnail::create(junk, 2).isNull());
     const QString empty = dir.filePath("empty.jpg");
     QVERIFY(PictureFolder::writeFile(empty, QByteArray()));
-    QVERIFY(Thumbnail::create(empty, 0).isNull());
+    QCOMPARE(Thumbnail::create(empty, 0).toImage(), noPicture);
+    // A camera picture whose head is cut before its first scan.
+    PictureFolder::Picture p;
+    p.model = "IrvoQuen";
+    const QByteArray jpeg = PictureFolder::encodeJpeg(flatHead(64, 48));
+    const int scan = jpeg.indexOf(QByteArray("\xff\xda", 2));
+    QVERIFY(scan > 0);
+    const QString truncated = dir.filePath("truncated.jpg");
+    QVERIFY(PictureFolder::writeFile(truncated, PictureFolder::jpegPicture(p, jpeg.left(scan))));
+    QCOMPARE(Thumbnail::create(truncated, 0).toImage(), noPicture);
+    // A head whose header reads but whose data do not decode: an empty icon.
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(flatHead(64, 48).save(&buffer, "PNG"));
+    }
+    const QString cut = dir.filePath("cut.jpg");
+    QVERIFY(PictureFolder::writeFile(cut, PictureFolder::jpegPicture(p, png.left(png.size() / 2))));
+    QVERIFY(Thumbnail::create(cut, 0).isNull());
 }
 
 void TestThumbnail::hugeHeaderGetsNoPictureMark_data()
@@ -156,6 +179,9 @@ void TestThumbnail::hugeHeaderGetsNoPictureMark_data()
     QTest::newRow("65500 × 65500") << QSize(65500, 65500) << false;
     QTest::newRow("one column too wide") << QSize(4097, 480) << false;
     QTest::newRow("one row too high") << QSize(640, 4097) << false;
+    // More than the decoder reads: the header gives no size at all.
+    QTest::newRow("65501 × 65501, size unreadable") << QSize(65501, 65501) << false;
+    QTest::newRow("65535 × 480, size unreadable") << QSize(65535, 480) << false;
     QTest::newRow("4096 × 4096, the largest decoded") << QSize(4096, 4096) << true;
     QTest::newRow("as written") << QSize(64, 48) << true;
 }
