@@ -14,7 +14,8 @@ class QDateTime;
 // name by the 384 × 288 camera's BMP trailer, located as its codec locates it
 // (VamoPictureLayout: behind it a camera block of N bytes and N). A JPEG
 // visible photo is decoded at most at the preview's size and only within
-// DecodeLimit; one beyond it ends the reading as one that does not decode.
+// DecodeLimit; one that DecodeLimit refuses ends the reading as one that does
+// not decode.
 //
 // Every read is checked against the file first. A field that lies outside it
 // ends the reading: what was read before stays, the rest stays empty. A model

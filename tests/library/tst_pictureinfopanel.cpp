@@ -362,12 +362,12 @@ void TestPictureInfoPanel::damagedFiles_data()
     bytes = whole;
     bytes.replace(int(b.photo) + 4, 64, QByteArray(64, '\0'));
     QTest::newRow("jpeg photo not decodable") << "a.jpg" << bytes << true << false << false;
-    // Headers that claim more than any camera writes are not decoded: the
-    // photo ends the reading as one that does not decode; the picture that
-    // viewers show is never read here.
+    // Headers that claim more than the decoder may read even at an eighth
+    // are not decoded: the photo ends the reading as one that does not
+    // decode; the picture that viewers show is never read here.
     PictureFixture claiming;
-    claiming.photo = PictureFolder::claimingSize(jpeg.photo, QSize(8000, 8000));
-    QTest::newRow("jpeg photo claims 8000 × 8000") << "a.jpg" << claiming.build() << true << false << false;
+    claiming.photo = PictureFolder::claimingSize(jpeg.photo, QSize(65500, 65500));
+    QTest::newRow("jpeg photo claims 65500 × 65500") << "a.jpg" << claiming.build() << true << false << false;
     claiming = PictureFixture();
     claiming.head = PictureFolder::claimingSize(jpeg.head, QSize(65500, 65500));
     QTest::newRow("jpeg head claims 65500 × 65500") << "a.jpg" << claiming.build() << true << true << true;
@@ -422,7 +422,9 @@ void TestPictureInfoPanel::photoDecodedAtPreviewSize_data()
     QTest::newRow("32 × 24 claiming 4096 × 4096")
         << PictureFolder::claimingSize(PictureFolder::encodeJpeg(PictureFolder::thermalHead(32, 24)), QSize(4096, 4096))
         << QSize(150, 150);
-    // Beyond 4096 on a side, the thumbnails' limit: not decoded.
+    // Beyond 4096 on a side, the thumbnails' limit: read at an eighth
+    // (750 × 500), then brought to the preview.
+    QTest::newRow("claiming 6000 × 4000") << PictureFolder::claimingSize(small, QSize(6000, 4000)) << QSize(200, 133);
     QTest::newRow("claiming 65500 × 65500") << PictureFolder::claimingSize(small, QSize(65500, 65500)) << QSize();
 }
 
