@@ -8,7 +8,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QtEndian>
 
 #include <algorithm>
@@ -54,6 +53,15 @@ QString textUpToNul(const QByteArray &bytes, int offset, int length)
     return QString::fromUtf8(begin, nul ? int(nul - begin) : length);
 }
 
+// The label shows the photo no larger than the preview, so it is decoded no
+// larger: a photo of thousands of pixels a side is never held whole.
+QSize photoPreviewSize(const QSize &size)
+{
+    if (size.width() <= previewWidth && size.height() <= previewHeight)
+        return size;
+    return size.scaled(previewWidth, previewHeight, Qt::KeepAspectRatio);
+}
+
 qint64 sensorPixels(const IrvoDeviceInfo &model)
 {
     if (model.senserWidth <= 0 || model.senserHeight <= 0)
@@ -97,10 +105,8 @@ void readJpeg(QFile &file, const IrvoDeviceInfo &model, PictureInfo *info)
             return;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer, "JPG");
-        if (!DecodeLimit::allows(reader.size()))
-            return;
-        const QImage photo = reader.read();
+        bool refused = false;
+        const QImage photo = DecodeLimit::readScaled(&buffer, "JPG", photoPreviewSize, &refused);
         if (photo.isNull())
             return;
         info->photo = photo;

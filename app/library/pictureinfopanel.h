@@ -13,7 +13,9 @@ class QDateTime;
 // (positions counted back from the camera-block length at the end), any other
 // name by the 384 × 288 camera's BMP trailer, located as its codec locates it
 // (VamoPictureLayout: behind it a camera block of N bytes and N). A JPEG
-// visible photo is decoded only within DecodeLimit.
+// visible photo is decoded at most at the preview's size and only within
+// DecodeLimit; one that DecodeLimit refuses ends the reading as one that does
+// not decode.
 //
 // Every read is checked against the file first. A field that lies outside it
 // ends the reading: what was read before stays, the rest stays empty. A model
@@ -27,8 +29,9 @@ struct PictureInfo
     QString name;              // the whole name; show with shortened()
     QString sizeText;          // "1464KB"
     QString modificationTime;  // local time
-    QImage thermal;            // unscaled previews; null when not read
-    QImage photo;
+    QImage thermal;            // unscaled preview; null when not read
+    QImage photo;              // null when not read; a JPEG photo larger than
+                               // the preview comes fitted into it
     QString resolution;
     QString captureTime;       // UTC; empty when not read
     bool captureTimeTip = false; // the JPEG branch shows it as tool tip too

@@ -5,7 +5,6 @@
 #include "picturetail.h"
 
 #include <QFile>
-#include <QImageReader>
 #include <QPainter>
 
 #include <opencv2/core.hpp>
@@ -23,22 +22,17 @@ const QString qrMark = QStringLiteral(":images/Album/qrcode.png");
 const QString videoMark = QStringLiteral(":images/Album/video.png");
 
 // Decodes at the final size: the reader scales while decoding, which costs
-// about half of a full decode followed by a scale. Only a picture whose
-// header gives a size is decoded, and only within the decode limit; beyond
-// it *tooLarge is set and nothing is decoded.
-QImage scaledPicture(const QString &path, bool *tooLarge)
+// about half of a full decode followed by a scale. A picture that cannot be
+// opened, whose size cannot be read or that the decode limit refuses sets
+// *refused, without any decoding.
+QImage scaledPicture(const QString &path, bool *refused)
 {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QSize size = reader.size();
-    if (!size.isValid())
-        return QImage();
-    if (!DecodeLimit::allows(size)) {
-        *tooLarge = true;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *refused = true;
         return QImage();
     }
-    reader.setScaledSize(fittedSize(size));
-    return reader.read();
+    return DecodeLimit::readScaled(&file, QByteArray(), fittedSize, refused);
 }
 
 QImage firstVideoFrame(const QString &path)
@@ -88,9 +82,9 @@ QSize fittedSize(const QSize &size)
 QPixmap create(const QString &path, qint8 flag)
 {
     const bool video = flag == 2;
-    bool tooLarge = false;
-    QImage canvas = canvasFor(video ? firstVideoFrame(path) : scaledPicture(path, &tooLarge));
-    if (tooLarge)
+    bool refused = false;
+    QImage canvas = canvasFor(video ? firstVideoFrame(path) : scaledPicture(path, &refused));
+    if (refused)
         return QPixmap(placeholderPicture);
     if (video)
         drawMark(canvas, videoMark);

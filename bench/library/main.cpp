@@ -7,13 +7,28 @@
 // listed once before the timed run, so the figures are for a warm file cache.
 //
 // Time and memory of one listing of camera pictures whose head pictures are
-// sound or claim a huge size:
-//   bench_library headers normal|huge [N]
+// sound, claim a huge size, or are larger than a camera's:
+//   bench_library headers normal|huge|unreadable|large|progressive [N]
 // writes N (default 6) full-size pictures with a 640 × 480 head picture; in
-// "huge" the head's frame header claims 65,500 × 65,500. Prints
+// "huge" the head's frame header claims 65,500 × 65,500, in "unreadable"
+// 65,535 × 65,535 (more than the decoder reads); "large" has a 6000 × 4000
+// head, "progressive" the same written progressively. Prints
 //   headers=… pictures=N list_ms=… rss_before_kb=… peak_rss_kb=…
-// rss_before_kb is the process's peak before the listing, peak_rss_kb after
-// it (run each kind in a process of its own).
+// rss_before_kb is the resident size before the listing, peak_rss_kb the peak
+// during it (the peak is reset after the pictures are written).
+//
+// Time and memory of a click on a picture in the list, which fills the
+// information panel and decodes the picture's visible photo:
+//   bench_library panel small|photo|truncated|claiming [N]
+// writes N (default 6) full-size pictures whose photo is the camera's 64 × 48
+// (small), a 4096 × 4096 photo (photo), its first half (truncated) or a
+// 32 × 24 photo whose frame header claims 4096 × 4096 (claiming), lists them
+// and clicks each once. Prints
+//   panel=… pictures=N click_ms=… rss_before_kb=… peak_rss_kb=… photo=W×H
+// click_ms is the mean time of one click; rss_before_kb is the resident size
+// before the clicks, peak_rss_kb the peak during them (the peak is reset
+// after the pictures are written, so writing them does not count); photo is
+// the size of the panel's visible preview after the last click.
 #include "cf.h"
 #include "imagesys.h"
 #include "picturefixture.h"
@@ -22,12 +37,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextStream>
-
-#include <sys/resource.h>
 
 class ImageSysProbe
 {
@@ -40,26 +55,63 @@ public:
     {
         page->on_valueChanged(page->findChild<QListWidget *>("listWidget")->verticalScrollBar()->maximum());
     }
+    static void click(ImageSys *page, QListWidgetItem *item)
+    {
+        page->folderPC_message(item);
+    }
 };
 
 namespace {
 
-long peakRssKb()
+// A field of /proc/self/status in kB, or -1.
+long statusKb(const QByteArray &field)
 {
-    struct rusage usage;
-    return getrusage(RUSAGE_SELF, &usage) == 0 ? usage.ru_maxrss : -1;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
 }
 
-bool writeCameraPictures(const QString &folder, int count, bool hugeHeaders)
+// Lowers the peak resident size to the present one, so that a later peak
+// shows what happened after this call.
+bool resetPeakRss()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+QByteArray headPicture(const QString &kind, int variant)
+{
+    if (kind == QLatin1String("large") || kind == QLatin1String("progressive")) {
+        // One encoding serves every picture: writing 6000 × 4000 takes a while.
+        static QByteArray large[2];
+        const bool progressive = kind == QLatin1String("progressive");
+        if (large[progressive].isEmpty())
+            large[progressive] = PictureFolder::encodeJpeg(PictureFolder::thermalHead(6000, 4000), 50, progressive);
+        return large[progressive];
+    }
+    const QByteArray head = PictureFolder::encodeJpeg(PictureFolder::thermalHead(640, 480, variant), 90);
+    if (kind == QLatin1String("huge"))
+        return PictureFolder::claimingSize(head, QSize(65500, 65500));
+    if (kind == QLatin1String("unreadable"))
+        return PictureFolder::claimingSize(head, QSize(65535, 65535));
+    if (kind == QLatin1String("normal"))
+        return head;
+    return QByteArray();
+}
+
+bool writeCameraPictures(const QString &folder, int count, const QString &kind)
 {
     if (!QDir().mkpath(folder))
         return false;
     for (int i = 0; i < count; ++i) {
         PictureFixture f(320, 240);
         f.captureTime -= qint64(i) * 60000;
-        f.head = PictureFolder::encodeJpeg(PictureFolder::thermalHead(640, 480, i), 90);
-        if (hugeHeaders)
-            f.head = PictureFolder::claimingSize(f.head, QSize(65500, 65500));
+        f.head = headPicture(kind, i);
         if (f.head.isEmpty() || !f.writeTo(folder + QStringLiteral("/pic_%1.jpg").arg(i)))
             return false;
     }
@@ -69,13 +121,13 @@ bool writeCameraPictures(const QString &folder, int count, bool hugeHeaders)
 int benchHeaders(const QString &kind, int count)
 {
     QTextStream out(stdout);
-    if ((kind != QLatin1String("normal") && kind != QLatin1String("huge")) || count <= 0) {
-        QTextStream(stderr) << "usage: bench_library headers normal|huge [N]\n";
+    if (headPicture(kind, 0).isEmpty() || count <= 0) {
+        QTextStream(stderr) << "usage: bench_library headers normal|huge|unreadable|large|progressive [N]\n";
         return 2;
     }
     QTemporaryDir dir;
     const QString folder = dir.path() + QStringLiteral("/pictures");
-    if (!writeCameraPictures(folder, count, kind == QLatin1String("huge"))) {
+    if (!writeCameraPictures(folder, count, kind)) {
         QTextStream(stderr) << "cannot write the pictures\n";
         return 1;
     }
@@ -85,7 +137,11 @@ int benchHeaders(const QString &kind, int count)
     page.resize(1280, 727);
     page.show();
     QCoreApplication::processEvents();
-    const long before = peakRssKb();
+    if (!resetPeakRss()) {
+        QTextStream(stderr) << "cannot reset the peak resident size\n";
+        return 1;
+    }
+    const long before = statusKb("VmRSS");
 
     QElapsedTimer clock;
     clock.start();
@@ -93,10 +149,76 @@ int benchHeaders(const QString &kind, int count)
     const qint64 listed = clock.elapsed();
     const int items = page.findChild<QListWidget *>(QStringLiteral("listWidget"))->count();
     out << "headers=" << kind << " pictures=" << count << " list_ms=" << listed << " rss_before_kb=" << before
-        << " peak_rss_kb=" << peakRssKb();
+        << " peak_rss_kb=" << statusKb("VmHWM");
     if (items != count)
         out << " (items=" << items << ")";
     out << "\n";
+    return 0;
+}
+
+QByteArray panelPhoto(const QString &kind)
+{
+    if (kind == QLatin1String("small"))
+        return PictureFixture().photo;
+    if (kind == QLatin1String("claiming"))
+        return PictureFolder::claimingSize(PictureFolder::encodeJpeg(PictureFolder::thermalHead(32, 24), 90),
+                                           QSize(4096, 4096));
+    const QByteArray photo = PictureFolder::encodeJpeg(PictureFolder::thermalHead(4096, 4096), 90);
+    if (kind == QLatin1String("photo"))
+        return photo;
+    if (kind == QLatin1String("truncated"))
+        return photo.left(photo.size() / 2);
+    return QByteArray();
+}
+
+int benchPanel(const QString &kind, int count)
+{
+    QTextStream out(stdout);
+    const QByteArray photo = panelPhoto(kind);
+    if (photo.isEmpty() || count <= 0) {
+        QTextStream(stderr) << "usage: bench_library panel small|photo|truncated|claiming [N]\n";
+        return 2;
+    }
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/pictures");
+    if (!QDir().mkpath(folder))
+        return 1;
+    for (int i = 0; i < count; ++i) {
+        PictureFixture f;
+        f.captureTime -= qint64(i) * 60000;
+        f.photo = photo;
+        if (!f.writeTo(folder + QStringLiteral("/pic_%1.jpg").arg(i))) {
+            QTextStream(stderr) << "cannot write the pictures\n";
+            return 1;
+        }
+    }
+    *CF::GRTE_folderPath() = dir.path() + QStringLiteral("/none");
+
+    ImageSys page;
+    page.resize(1280, 727);
+    page.show();
+    QCoreApplication::processEvents();
+    ImageSysProbe::list(&page, folder + QLatin1Char('/'));
+    auto *list = page.findChild<QListWidget *>(QStringLiteral("listWidget"));
+    if (list->count() != count) {
+        QTextStream(stderr) << "listed " << list->count() << " of " << count << " pictures\n";
+        return 1;
+    }
+    if (!resetPeakRss()) {
+        QTextStream(stderr) << "cannot reset the peak resident size\n";
+        return 1;
+    }
+    const long before = statusKb("VmRSS");
+
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < count; ++i)
+        ImageSysProbe::click(&page, list->item(i));
+    const double perClick = double(clock.nsecsElapsed()) / 1e6 / count;
+    const QSize shownSize = page.findChild<QLabel *>(QStringLiteral("rImage"))->pixmap(Qt::ReturnByValue).size();
+    out << "panel=" << kind << " pictures=" << count << " click_ms=" << QString::number(perClick, 'f', 1)
+        << " rss_before_kb=" << before << " peak_rss_kb=" << statusKb("VmHWM") << " photo=" << shownSize.width()
+        << "x" << shownSize.height() << "\n";
     return 0;
 }
 
@@ -111,9 +233,13 @@ int main(int argc, char *argv[])
     if (argc > 1 && QLatin1String(argv[1]) == QLatin1String("headers"))
         return benchHeaders(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString(),
                             argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 6);
+    if (argc > 1 && QLatin1String(argv[1]) == QLatin1String("panel"))
+        return benchPanel(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString(),
+                          argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 6);
     const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000;
     if (count <= 0) {
-        QTextStream(stderr) << "usage: bench_library N | bench_library headers normal|huge [N]\n";
+        QTextStream(stderr) << "usage: bench_library N | bench_library headers normal|huge|unreadable|large|progressive [N]\n"
+                                 "       bench_library panel small|photo|truncated|claiming [N]\n";
         return 2;
     }
     QTemporaryDir dir;

@@ -62,6 +62,8 @@ private slots:
     void smallSensorBmpHasNoThermalPreview();
     void damagedFiles_data();
     void damagedFiles();
+    void photoDecodedAtPreviewSize_data();
+    void photoDecodedAtPreviewSize();
     void missingFile();
 
 private:
@@ -360,12 +362,12 @@ void TestPictureInfoPanel::damagedFiles_data()
     bytes = whole;
     bytes.replace(int(b.photo) + 4, 64, QByteArray(64, '\0'));
     QTest::newRow("jpeg photo not decodable") << "a.jpg" << bytes << true << false << false;
-    // Headers that claim more than any camera writes are not decoded: the
-    // photo ends the reading as one that does not decode; the picture that
-    // viewers show is never read here.
+    // Headers that claim more than the decoder may read even at an eighth
+    // are not decoded: the photo ends the reading as one that does not
+    // decode; the picture that viewers show is never read here.
     PictureFixture claiming;
-    claiming.photo = PictureFolder::claimingSize(jpeg.photo, QSize(8000, 8000));
-    QTest::newRow("jpeg photo claims 8000 × 8000") << "a.jpg" << claiming.build() << true << false << false;
+    claiming.photo = PictureFolder::claimingSize(jpeg.photo, QSize(65500, 65500));
+    QTest::newRow("jpeg photo claims 65500 × 65500") << "a.jpg" << claiming.build() << true << false << false;
     claiming = PictureFixture();
     claiming.head = PictureFolder::claimingSize(jpeg.head, QSize(65500, 65500));
     QTest::newRow("jpeg head claims 65500 × 65500") << "a.jpg" << claiming.build() << true << true << true;
@@ -403,6 +405,43 @@ void TestPictureInfoPanel::damagedFiles()
     QCOMPARE(info.hasNote, texts);
     QCOMPARE(!info.captureTime.isEmpty(), texts);
     QCOMPARE(!info.resolution.isEmpty(), texts);
+}
+
+void TestPictureInfoPanel::photoDecodedAtPreviewSize_data()
+{
+    QTest::addColumn<QByteArray>("photo");
+    QTest::addColumn<QSize>("decoded"); // invalid: no photo, and the reading ends there
+
+    // The photo is decoded at most at the preview's 200 × 150, the decoder
+    // scaling while it reads; a smaller one keeps its own size.
+    const QByteArray small = PictureFixture().photo;
+    const QByteArray large = PictureFolder::encodeJpeg(PictureFolder::thermalHead(4096, 4096), 50);
+    QTest::newRow("64 × 48, as stored") << small << QSize(64, 48);
+    QTest::newRow("4096 × 4096") << large << QSize(150, 150);
+    QTest::newRow("4096 × 4096, cut in half") << large.left(large.size() / 2) << QSize(150, 150);
+    QTest::newRow("32 × 24 claiming 4096 × 4096")
+        << PictureFolder::claimingSize(PictureFolder::encodeJpeg(PictureFolder::thermalHead(32, 24)), QSize(4096, 4096))
+        << QSize(150, 150);
+    // Beyond 4096 on a side, the thumbnails' limit: read at an eighth
+    // (750 × 500), then brought to the preview.
+    QTest::newRow("claiming 6000 × 4000") << PictureFolder::claimingSize(small, QSize(6000, 4000)) << QSize(200, 133);
+    QTest::newRow("claiming 65500 × 65500") << PictureFolder::claimingSize(small, QSize(65500, 65500)) << QSize();
+}
+
+void TestPictureInfoPanel::photoDecodedAtPreviewSize()
+{
+    QFETCH(QByteArray, photo);
+    QFETCH(QSize, decoded);
+    QVERIFY(!photo.isEmpty());
+    PictureFixture fixture;
+    fixture.photo = photo;
+    const PictureInfo info = readBytes(dir, "photo.jpg", fixture.build(), "IrvoQuen");
+    QCOMPARE(info.thermal.size(), QSize(320, 240));
+    QCOMPARE(info.photo.isNull(), !decoded.isValid());
+    if (decoded.isValid())
+        QCOMPARE(info.photo.size(), decoded);
+    QCOMPARE(info.hasNote, decoded.isValid());
+    QCOMPARE(info.resolution.isEmpty(), !decoded.isValid());
 }
 
 void TestPictureInfoPanel::missingFile()

@@ -2,6 +2,7 @@
 #include "picturefolder.h"
 #include "thumbnail.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,6 +47,8 @@ private slots:
     void unreadableFiles();
     void hugeHeaderGetsNoPictureMark_data();
     void hugeHeaderGetsNoPictureMark();
+    void largeJpegHeadDecodedAtAnEighth_data();
+    void largeJpegHeadDecodedAtAnEighth();
     void videoFirstFrameWithMarks();
     void matConversion_data();
     void matConversion();
@@ -134,40 +137,87 @@ void TestThumbnail::pictureMarks()
 
 void TestThumbnail::unreadableFiles()
 {
+    const QImage noPicture = QPixmap(":/images/im_tpqs.png").toImage();
     // Missing: the placeholder picture.
     const QPixmap missing = Thumbnail::create(dir.filePath("gone.jpg"), 0);
-    QCOMPARE(missing.toImage(), QPixmap(":/images/im_tpqs.png").toImage());
-    // Opens but is no picture: an empty icon, and no crash on the marks.
+    QCOMPARE(missing.toImage(), noPicture);
+    // Opens, but holds no picture whose size can be read: the placeholder as
+    // well. A video without a readable frame gets an empty icon. No crash on
+    // the marks either way.
     const QString junk = dir.filePath("junk.jpg");
     QVERIFY(PictureFolder::writeFile(junk, QByteArray(3000, '\x11')));
-    QVERIFY(Thumbnail::create(junk, 0).isNull());
+    QCOMPARE(Thumbnail::create(junk, 0).toImage(), noPicture);
     QVERIFY(Thumbnail::create(junk, 2).isNull());
     const QString empty = dir.filePath("empty.jpg");
     QVERIFY(PictureFolder::writeFile(empty, QByteArray()));
-    QVERIFY(Thumbnail::create(empty, 0).isNull());
+    QCOMPARE(Thumbnail::create(empty, 0).toImage(), noPicture);
+    // A camera picture whose head is cut before its first scan.
+    PictureFolder::Picture p;
+    p.model = "IrvoQuen";
+    const QByteArray jpeg = PictureFolder::encodeJpeg(flatHead(64, 48));
+    const int scan = jpeg.indexOf(QByteArray("\xff\xda", 2));
+    QVERIFY(scan > 0);
+    const QString truncated = dir.filePath("truncated.jpg");
+    QVERIFY(PictureFolder::writeFile(truncated, PictureFolder::jpegPicture(p, jpeg.left(scan))));
+    QCOMPARE(Thumbnail::create(truncated, 0).toImage(), noPicture);
+    // A head whose header reads but whose data do not decode: an empty icon.
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(flatHead(64, 48).save(&buffer, "PNG"));
+    }
+    const QString cut = dir.filePath("cut.jpg");
+    QVERIFY(PictureFolder::writeFile(cut, PictureFolder::jpegPicture(p, png.left(png.size() / 2))));
+    QVERIFY(Thumbnail::create(cut, 0).isNull());
 }
 
 void TestThumbnail::hugeHeaderGetsNoPictureMark_data()
 {
+    QTest::addColumn<QByteArray>("format");
     QTest::addColumn<QSize>("claimed");
     QTest::addColumn<bool>("decoded");
     // A camera picture (valid tail, QR text) whose head picture's header
-    // claims the size; the compressed data are those of a 64 × 48 picture.
-    QTest::newRow("65500 × 65500") << QSize(65500, 65500) << false;
-    QTest::newRow("one column too wide") << QSize(4097, 480) << false;
-    QTest::newRow("one row too high") << QSize(640, 4097) << false;
-    QTest::newRow("4096 × 4096, the largest decoded") << QSize(4096, 4096) << true;
-    QTest::newRow("as written") << QSize(64, 48) << true;
+    // claims the size; the data are those of a 64 × 48 picture. Up to 4096 on
+    // a side any picture is decoded. Beyond it only a JPEG, whose decoder
+    // scales by eighths while it reads, and only while what it reads (here at
+    // an eighth) holds no more pixels than 4096 × 4096.
+    QTest::newRow("65500 × 65500") << QByteArray("jpeg") << QSize(65500, 65500) << false;
+    QTest::newRow("one column beyond 4096, read at an eighth") << QByteArray("jpeg") << QSize(4097, 480) << true;
+    QTest::newRow("one row beyond 4096, read at an eighth") << QByteArray("jpeg") << QSize(2000, 4097) << true;
+    QTest::newRow("8192 × 8192, read at 1024 × 1024") << QByteArray("jpeg") << QSize(8192, 8192) << true;
+    QTest::newRow("32776 × 32768, read at 4097 × 4096") << QByteArray("jpeg") << QSize(32776, 32768) << false;
+    QTest::newRow("bmp one column beyond 4096") << QByteArray("bmp") << QSize(4097, 48) << false;
+    // More than the decoder reads: the header gives no size at all.
+    QTest::newRow("65501 × 65501, size unreadable") << QByteArray("jpeg") << QSize(65501, 65501) << false;
+    QTest::newRow("65535 × 480, size unreadable") << QByteArray("jpeg") << QSize(65535, 480) << false;
+    QTest::newRow("4096 × 4096") << QByteArray("jpeg") << QSize(4096, 4096) << true;
+    QTest::newRow("as written") << QByteArray("jpeg") << QSize(64, 48) << true;
 }
 
 void TestThumbnail::hugeHeaderGetsNoPictureMark()
 {
+    QFETCH(QByteArray, format);
     QFETCH(QSize, claimed);
     QFETCH(bool, decoded);
     PictureFolder::Picture p;
     p.model = "IrvoQuen";
     p.qrText = "V11";
-    const QByteArray head = PictureFolder::claimingSize(PictureFolder::encodeJpeg(flatHead(64, 48)), claimed);
+    QByteArray head;
+    if (format == "jpeg") {
+        head = PictureFolder::claimingSize(PictureFolder::encodeJpeg(flatHead(64, 48)), claimed);
+    } else {
+        QBuffer buffer(&head);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(flatHead(64, 48).save(&buffer, "BMP"));
+        // The info header's width and height, little-endian, at 18 and 22.
+        const auto put = [&head](int at, qint32 value) {
+            for (int k = 0; k < 4; ++k)
+                head[at + k] = char((value >> (8 * k)) & 0xff);
+        };
+        put(18, claimed.width());
+        put(22, claimed.height());
+    }
     QVERIFY(!head.isEmpty());
     const QString path = dir.filePath("claims.jpg");
     QVERIFY(PictureFolder::writeFile(path, PictureFolder::jpegPicture(p, head)));
@@ -179,6 +229,40 @@ void TestThumbnail::hugeHeaderGetsNoPictureMark()
         QVERIFY(marked(thumb, qrSpot));
     } else {
         QCOMPARE(thumb, noPicture);
+    }
+}
+
+void TestThumbnail::largeJpegHeadDecodedAtAnEighth_data()
+{
+    QTest::addColumn<bool>("progressive");
+    QTest::addColumn<QSize>("thumb");
+    // Read at an eighth, a 6000 × 4000 head holds 750 × 500 pixels. Written
+    // progressively, the decoder also keeps the coefficients of the whole
+    // picture while it reads: 72,000,000 bytes, more than a 4096 × 4096
+    // picture takes; it gets the placeholder.
+    QTest::newRow("6000 × 4000") << false << QSize(160, 106);
+    QTest::newRow("6000 × 4000, progressive") << true << QSize();
+}
+
+void TestThumbnail::largeJpegHeadDecodedAtAnEighth()
+{
+    QFETCH(bool, progressive);
+    QFETCH(QSize, thumb);
+    PictureFolder::Picture p;
+    p.model = "IrvoQuen";
+    p.qrText = "V11";
+    const QByteArray head = PictureFolder::encodeJpeg(flatHead(6000, 4000), 30, progressive);
+    QVERIFY(!head.isEmpty());
+    const QString path = dir.filePath("large.jpg");
+    QVERIFY(PictureFolder::writeFile(path, PictureFolder::jpegPicture(p, head)));
+
+    const QImage made = Thumbnail::create(path, 0).toImage();
+    if (thumb.isValid()) {
+        QCOMPARE(made.size(), thumb);
+        QVERIFY(marked(made, qrSpot));
+        QCOMPARE(made.pixel(100, 80), qRgb(255, 255, 255));
+    } else {
+        QCOMPARE(made, QPixmap(":/images/im_tpqs.png").toImage());
     }
 }
 

@@ -31,7 +31,8 @@ QByteArray bmpPicture(const Picture &picture, const QImage &head);
 
 // A head picture: a false-colour rendering of a warm object, width × height.
 QImage thermalHead(int width, int height, int variant = 0);
-QByteArray encodeJpeg(const QImage &image, int quality = 85);
+// progressive: written in several scans, as web pictures often are.
+QByteArray encodeJpeg(const QImage &image, int quality = 85, bool progressive = false);
 // jpeg with its frame header changed to claim size (each side up to 65,535);
 // the compressed data stay as they were. Empty when jpeg has no frame header.
 QByteArray claimingSize(const QByteArray &jpeg, const QSize &size);
