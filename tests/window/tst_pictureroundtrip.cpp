@@ -137,7 +137,12 @@ void TestPictureRoundTrip::unchangedPictureSavesAsRead_data()
 {
     QTest::addColumn<QByteArray>("emissivity");
     QTest::addColumn<bool>("saveAs");
-    for (const char *e : {"0.95", "0.955", "0.50", "1.00"}) {
+    QList<const char *> texts{"0.95", "0.955", "0.50", "1.00"};
+    // A text that fills its ten bytes, with no NUL after it; the 384 × 288
+    // camera stores a float instead.
+    if (!isVamo())
+        texts << "0.95000000";
+    for (const char *e : qAsConst(texts)) {
         QTest::addRow("%s, save", e) << QByteArray(e) << false;
         QTest::addRow("%s, save as", e) << QByteArray(e) << true;
     }
