@@ -190,6 +190,11 @@ private:
     // The open picture's own until the user changes the box, which shows it
     // rounded to two decimals.
     double emissivity = 0.95;
+    // The picture's own emissivity as the reader made of it, and the box's
+    // value beside it (its rounding, within its range); -1 before a picture.
+    // Back at that value, the box stands for the picture's own again.
+    double pictureEmissivity = 1.0;
+    double pictureBoxEmissivity = -1.0;
     float fusionRatio = 0.5f;          // weight of the thermal image in fusion
     quint16 distance = 15;             // centimetres
     QImage visiblePhoto;

@@ -86,6 +86,8 @@ void ImageAnalysis::loadImageAnalysis(QString path)
         showPictureInfo(info);
     }
     emissivity = picture.emissivity;
+    pictureEmissivity = picture.emissivity;
+    pictureBoxEmissivity = ui->emissivityV->value();
     ImageAnalysisThread::setStoredFrames(picture.raw.constData(), picture.temperatures.constData(),
                                          picture.base.constData());
     if (ImageAnalysisThread::pixelWordFrame())
@@ -334,6 +336,15 @@ void ImageAnalysis::holdButton(QWidget *button)
 
 void ImageAnalysis::on_emissivityV_valueChanged(double value)
 {
+    // The box back at the value it showed beside the stored temperatures
+    // stands for the picture's own emissivity again, even where it shows it
+    // rounded (0.95 for 0.955): the same box value always gives the same
+    // temperatures, and a picture whose box went away and back saves as read.
+    if (value == pictureBoxEmissivity) {
+        emissivity = pictureEmissivity;
+        ImageAnalysisThread::restoreStoredTemperatures();
+        return;
+    }
     emissivity = value;
     ImageAnalysisThread::applyEmissivity(float(value));
 }

@@ -72,6 +72,11 @@ void ImageAnalysis::coverageStateImageRedack()
         QMessageBox::critical(this, tr("保存文件"), status.message(), QMessageBox::Ok);
         return;
     }
+    // The picture now holds the temperatures and the emissivity shown: they
+    // are the ones a later return of the box goes back to.
+    pictureEmissivity = emissivity;
+    pictureBoxEmissivity = ui->emissivityV->value();
+    ImageAnalysisThread::keepTemperaturesAsStored();
     // The rest of the panel is what the window wrote.
     const PictureInfo written = PictureInfo::ofFile(imagePath);
     ui->messModificationTimeV->setText(written.modifiedTime);

@@ -290,18 +290,39 @@ void TestPictureSaver::carriedTextsComeThroughByteForByte()
 }
 
 // The text a picture was opened with stays as long as the emissivity is the
-// one read from it, however the camera wrote it; a changed one is written
-// with two decimals.
+// one read from it, however the camera wrote it, by save and by save as: its
+// ten bytes come through as they were, a text that fills them without a NUL
+// too. A changed emissivity is written with two decimals.
 void TestPictureSaver::emissivityTextStaysUnlessChanged_data()
 {
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<double>("emissivity"); // 0: as read
     QTest::addColumn<QByteArray>("written");
-    QTest::newRow("three decimals, left") << QByteArray("0.955") << 0.0 << QByteArray("0.955");
-    QTest::newRow("one decimal, left") << QByteArray("0.5") << 0.0 << QByteArray("0.5");
-    QTest::newRow("unusable, left") << QByteArray("n/a") << 0.0 << QByteArray("n/a");
-    QTest::newRow("three decimals, changed") << QByteArray("0.955") << 0.8 << QByteArray("0.80");
-    QTest::newRow("unusable, changed") << QByteArray("n/a") << 0.95 << QByteArray("0.95");
+    QTest::addColumn<bool>("saveAs");
+    struct Row
+    {
+        const char *name;
+        QByteArray stored;
+        double emissivity;
+        QByteArray written;
+    };
+    const Row rows[] = {
+        {"two decimals, left", "0.95", 0.0, "0.95"},
+        {"three decimals, left", "0.955", 0.0, "0.955"},
+        {"one decimal, left", "0.5", 0.0, "0.5"},
+        {"whole number, left", "1", 0.0, "1"},
+        {"trailing spaces, left", "0.95   ", 0.0, "0.95   "},
+        {"full field, left", "0.95000000", 0.0, "0.95000000"},
+        {"full field of spaces, left", "0.95      ", 0.0, "0.95      "},
+        {"unusable, left", "n/a", 0.0, "n/a"},
+        {"three decimals, changed", "0.955", 0.8, "0.80"},
+        {"full field, changed", "0.95000000", 0.8, "0.80"},
+        {"unusable, changed", "n/a", 0.95, "0.95"},
+    };
+    for (const Row &row : rows) {
+        QTest::addRow("%s, save", row.name) << row.stored << row.emissivity << row.written << false;
+        QTest::addRow("%s, save as", row.name) << row.stored << row.emissivity << row.written << true;
+    }
 }
 
 void TestPictureSaver::emissivityTextStaysUnlessChanged()
@@ -309,21 +330,23 @@ void TestPictureSaver::emissivityTextStaysUnlessChanged()
     QFETCH(QByteArray, stored);
     QFETCH(double, emissivity);
     QFETCH(QByteArray, written);
+    QFETCH(bool, saveAs);
     QTemporaryDir dir;
     PictureFixture fixture(FrameWidth, FrameHeight);
     fixture.emissivityText = stored;
     const QString source = dir.filePath(QStringLiteral("a.jpg"));
-    const QString target = dir.filePath(QStringLiteral("b.jpg"));
+    const QString target = saveAs ? dir.filePath(QStringLiteral("b.jpg")) : source;
     QVERIFY(fixture.writeTo(source));
     PictureContent content;
     QVERIFY(PictureReader::readFile(source, Pixels, &content).ok());
     PictureEdit edit = editOf(content);
     if (emissivity != 0.0)
         edit.emissivity = emissivity;
-    QVERIFY(PictureSaver::saveAs(source, target, edit).ok());
-    PictureContent saved;
-    QVERIFY(PictureReader::readFile(target, Pixels, &saved).ok());
-    QCOMPARE(saved.trailer.emissivityText, written);
+    QVERIFY(saveAs ? PictureSaver::saveAs(source, target, edit).ok() : PictureSaver::rewrite(source, edit).ok());
+    // The field at E − 58 (E = S − 4 with no camera block), NULs included.
+    QByteArray field = written;
+    field.append(10 - written.size(), '\0');
+    QCOMPARE(readAll(target).right(62).left(10).toHex(), field.toHex());
 }
 
 // Counted back from the end of a picture the library wrote: the trailer, the

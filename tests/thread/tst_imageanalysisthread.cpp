@@ -107,6 +107,9 @@ private slots:
     void levelAndTurn_data();
     void levelAndTurn();
     void emissivityAfterLevelKeepsFramesAligned();
+    void storedTemperaturesComeBackTurnedWithTheFrames_data();
+    void storedTemperaturesComeBackTurnedWithTheFrames();
+    void keptTemperaturesAreTheOnesToComeBackTo();
     void passRendersOldOrNewFrameNeverAMix();
     void rendersUnderConstantReplacementNeverMix();
 
@@ -360,6 +363,69 @@ void TestImageAnalysisThread::emissivityAfterLevelKeepsFramesAligned()
         QCOMPARE(raw, float(W - 1 - i % W));
         QCOMPARE(ImageAnalysisThread::temperatureFrame()[i], raw / std::sqrt(0.64f));
     }
+}
+
+// The temperatures as a picture stores them come back word for word after an
+// emissivity change, in the orientation the frames have been given since.
+// They are i / 2 at pixel i, which the base frame (i / 4) does not give at
+// any emissivity the box allows.
+void TestImageAnalysisThread::storedTemperaturesComeBackTurnedWithTheFrames_data()
+{
+    QTest::addColumn<QVector<int>>("modes");
+    QTest::newRow("as read") << QVector<int>{};
+    QTest::newRow("level") << QVector<int>{0};
+    QTest::newRow("turn") << QVector<int>{1};
+    QTest::newRow("level, then turn") << QVector<int>{0, 1};
+}
+
+void TestImageAnalysisThread::storedTemperaturesComeBackTurnedWithTheFrames()
+{
+    QFETCH(QVector<int>, modes);
+    ImageAnalysisThread thread(nullptr);
+    std::vector<quint16> raw(N);
+    std::vector<float> stored(N);
+    std::vector<float> base(N);
+    for (int i = 0; i < N; ++i) {
+        raw[std::size_t(i)] = quint16(i % 60000);
+        stored[std::size_t(i)] = float(i) * 0.5f;
+        base[std::size_t(i)] = float(i) * 0.25f;
+    }
+    ImageAnalysisThread::setStoredFrames(raw.data(), stored.data(), base.data());
+    ImageAnalysisThread::applyEmissivity(0.64f);
+    for (int mode : qAsConst(modes))
+        thread.updateImageMode(uchar(mode));
+    ImageAnalysisThread::applyEmissivity(0.25f);
+    ImageAnalysisThread::restoreStoredTemperatures();
+    for (int i = 0; i < N; ++i) {
+        // The pixel that came to i: level takes it from the other end of its
+        // row, turn from the other end of the frame.
+        int from = i;
+        for (int k = modes.size() - 1; k >= 0; --k)
+            from = modes[k] == 0 ? (from / W) * W + (W - 1 - from % W) : N - 1 - from;
+        if (ImageAnalysisThread::temperatureFrame()[i] != float(from) * 0.5f
+            || ImageAnalysisThread::rawFrame()[i] != quint16(from % 60000))
+            QFAIL(qPrintable(QStringLiteral("pixel %1: %2, expected %3")
+                                 .arg(i).arg(double(ImageAnalysisThread::temperatureFrame()[i]))
+                                 .arg(double(from) * 0.5)));
+    }
+}
+
+// After a save, the temperatures saved are the ones to come back to.
+void TestImageAnalysisThread::keptTemperaturesAreTheOnesToComeBackTo()
+{
+    std::vector<quint16> raw(N, 7000);
+    std::vector<float> stored(N, 30.0f);
+    std::vector<float> base(N, 24.0f);
+    ImageAnalysisThread::setStoredFrames(raw.data(), stored.data(), base.data());
+    ImageAnalysisThread::applyEmissivity(0.64f);
+    const std::vector<float> saved(ImageAnalysisThread::temperatureFrame(), ImageAnalysisThread::temperatureFrame() + N);
+    ImageAnalysisThread::keepTemperaturesAsStored();
+    ImageAnalysisThread::applyEmissivity(1.0f);
+    QCOMPARE(ImageAnalysisThread::temperatureFrame()[0], 24.0f);
+    ImageAnalysisThread::restoreStoredTemperatures();
+    QVERIFY(std::equal(saved.begin(), saved.end(), ImageAnalysisThread::temperatureFrame()));
+    // 24 / √0.64 = 30, within the float steps of 0.64f and its root.
+    QVERIFY(qAbs(saved[0] - 30.0f) < 1e-5f);
 }
 
 // While the worker renders, the GUI thread keeps replacing the frames by one

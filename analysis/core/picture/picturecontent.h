@@ -13,7 +13,7 @@ struct PictureTrailer
     QByteArray firstText;      // not interpreted; carried over
     QByteArray secondText;     // not interpreted; carried over
     QByteArray modelText;      // "IrvoQuen"
-    QByteArray emissivityText; // "0.95"
+    QByteArray emissivityText; // "0.95"; carried over while the emissivity is left
     qint64 captureTime = 0;    // milliseconds since 1970-01-01 00:00:00 UTC
     QByteArray thirdText;      // not interpreted; carried over
     QByteArray fourthText;     // not interpreted; carried over

@@ -38,7 +38,9 @@ QByteArray trailer(const PictureTrailer &fields)
     bytes += PictureFields::copiedField(fields.firstText, size);
     bytes += PictureFields::copiedField(fields.secondText, size);
     bytes += PictureFields::copiedField(fields.modelText, size);
-    bytes += PictureFields::textField(fields.emissivityText, size);
+    // Kept as read while the user leaves the emissivity, so a camera's text
+    // that fills its field ("0.95000000") keeps its last byte too.
+    bytes += PictureFields::copiedField(fields.emissivityText, size);
     const quint64 time = quint64(fields.captureTime);
     appendWord(&bytes, qint32(quint32(time >> 32)));
     appendWord(&bytes, qint32(quint32(time & 0xffffffffu)));

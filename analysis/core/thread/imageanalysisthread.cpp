@@ -23,6 +23,9 @@ struct LibraryFrames
     std::vector<quint16> raw;
     std::vector<float> temperature;
     std::vector<float> base;
+    // The temperatures as the open picture stores them, turned and mirrored
+    // with the others, for going back to them.
+    std::vector<float> stored;
     // Empty where the model's frames have none.
     std::vector<quint32> pixelWord;
     std::vector<quint16> grey;
@@ -32,6 +35,7 @@ struct LibraryFrames
         : raw(std::size_t(modelProfile().framePixels()), 0)
         , temperature(raw.size(), 0.0f)
         , base(raw.size(), 0.0f)
+        , stored(raw.size(), 0.0f)
         , pixelWord(modelProfile().greyFrameGainControl ? raw.size() : 0, 0)
         , grey(pixelWord.size(), 0)
     {
@@ -170,6 +174,7 @@ void ImageAnalysisThread::setFrames(const quint16 *raw, const float *base, float
     std::copy(raw, raw + frames.raw.size(), frames.raw.begin());
     std::copy(base, base + frames.base.size(), frames.base.begin());
     computeTemperatures(frames, emissivity);
+    std::copy(frames.temperature.begin(), frames.temperature.end(), frames.stored.begin());
 }
 
 void ImageAnalysisThread::setStoredFrames(const quint16 *raw, const float *temperatures, const float *base)
@@ -179,6 +184,22 @@ void ImageAnalysisThread::setStoredFrames(const quint16 *raw, const float *tempe
     std::copy(raw, raw + frames.raw.size(), frames.raw.begin());
     std::copy(temperatures, temperatures + frames.temperature.size(), frames.temperature.begin());
     std::copy(base, base + frames.base.size(), frames.base.begin());
+    std::copy(temperatures, temperatures + frames.stored.size(), frames.stored.begin());
+}
+
+void ImageAnalysisThread::restoreStoredTemperatures()
+{
+    LibraryFrames &frames = libraryFrames();
+    QMutexLocker locker(&frames.lock);
+    // Copied in place: the tools hold the frame's address.
+    std::copy(frames.stored.begin(), frames.stored.end(), frames.temperature.begin());
+}
+
+void ImageAnalysisThread::keepTemperaturesAsStored()
+{
+    LibraryFrames &frames = libraryFrames();
+    QMutexLocker locker(&frames.lock);
+    std::copy(frames.temperature.begin(), frames.temperature.end(), frames.stored.begin());
 }
 
 void ImageAnalysisThread::applyEmissivity(float emissivity)
@@ -312,6 +333,7 @@ void ImageAnalysisThread::updateImageMode(uchar mode)
         mirrorRows(frames.raw.data(), width, height);
         mirrorRows(frames.temperature.data(), width, height);
         mirrorRows(frames.base.data(), width, height);
+        mirrorRows(frames.stored.data(), width, height);
         if (!frames.pixelWord.empty()) {
             mirrorRows(frames.pixelWord.data(), width, height);
             mirrorRows(frames.grey.data(), width, height);
@@ -320,6 +342,7 @@ void ImageAnalysisThread::updateImageMode(uchar mode)
         turnHalf(frames.raw.data(), framePixels());
         turnHalf(frames.temperature.data(), framePixels());
         turnHalf(frames.base.data(), framePixels());
+        turnHalf(frames.stored.data(), framePixels());
         if (!frames.pixelWord.empty()) {
             turnHalf(frames.pixelWord.data(), framePixels());
             turnHalf(frames.grey.data(), framePixels());

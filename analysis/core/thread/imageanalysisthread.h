@@ -23,10 +23,10 @@
 // x height values in row order), reached through rawFrame(), temperatureFrame()
 // and baseFrame(). Whoever writes them while the worker may render holds
 // frameLock() for the writing only (or uses setFrames, setStoredFrames,
-// applyEmissivity, updateImageMode, which do); each pass copies the raw and
-// temperature frames and the settings under that lock, so it renders either
-// the old or the new content of each. Readers on the GUI thread need no lock:
-// only the GUI thread writes.
+// applyEmissivity, restoreStoredTemperatures, updateImageMode, which do);
+// each pass copies the raw and temperature frames and the settings under
+// that lock, so it renders either the old or the new content of each. Readers
+// on the GUI thread need no lock: only the GUI thread writes.
 //
 // The picture reader (loadImageAnalysis) fills the raw, temperature and base
 // frames as the picture stores them (setStoredFrames), sets the unit code
@@ -66,6 +66,14 @@ public:
     // not recomputed from their base, so that a picture nobody changed shows
     // and saves exactly the values it holds.
     static void setStoredFrames(const quint16 *raw, const float *temperatures, const float *base);
+    // The temperature frame becomes again what setStoredFrames (or setFrames)
+    // copied in, turned and mirrored as the frames have been since: worked out
+    // again from the base frame, a third of the values would end a float step
+    // off the stored ones.
+    static void restoreStoredTemperatures();
+    // The temperature frame as it is becomes the one to go back to: for a
+    // picture just saved with it.
+    static void keepTemperaturesAsStored();
     // temperature[k] = base[k] / sqrt(emissivity) (single precision), for
     // an emissivity in 0.01 .. 1.
     static void applyEmissivity(float emissivity);
