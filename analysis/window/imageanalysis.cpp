@@ -431,10 +431,14 @@ void ImageAnalysis::on_SD_LOS()
         imageAnalysisThread = nullptr;
     }
 
+    // The tool set and the overlay go now, not at the event loop's next pass:
+    // pictures opened one after another without a return to the event loop
+    // would otherwise keep every closed window's share until the program ends.
+    // Nothing of either is on the call stack here, and the ticker has ended.
     if (customTempMenu) {
         releaseTicker(customTempMenu);
         customTempMenu->deletedTool();
-        customTempMenu->deleteLater();
+        delete customTempMenu;
         customTempMenu = nullptr;
     }
 
@@ -445,7 +449,7 @@ void ImageAnalysis::on_SD_LOS()
         ui->menu = nullptr;
     }
 
-    busy->close();
+    delete busy;
     deleteLater();
     close();
 }

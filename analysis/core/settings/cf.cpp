@@ -37,6 +37,7 @@ void writeThrough(Setting &setting, const QString &value)
     auto *store = new SaveInfo(nullptr, CF::settingsFilePath());
     store->writeInfo(kGroup, QLatin1String(setting.key), value);
     store->delectTool();
+    delete store;
     setting.text = value;
 }
 
@@ -83,7 +84,10 @@ void CF::SaveInfoINIT(QObject *storeParent)
     read(s_language, QStringLiteral("中文简体"));
     read(s_pdfExcel, QStringLiteral("PDF 1"));
     read(s_unitTemp, QStringLiteral("℃"));
+    // Every analysis window reads the settings: the store goes at once rather
+    // than at the event loop's next pass, which may be many windows later.
     store->delectTool();
+    delete store;
 }
 
 float CF::TempConversion_C2FK_f2f(float celsius, signed char code)
