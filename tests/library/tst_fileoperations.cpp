@@ -1,11 +1,9 @@
 #include "fileoperations.h"
+#include "unprivileged.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
-
-#include <unistd.h>
 
 using namespace FileOperations;
 
@@ -34,30 +32,6 @@ QStringList targetNames(const PastePlan &plan)
     return names;
 }
 
-// Runs as an unprivileged user while it lives, so that folder permissions
-// hold even for a test run by root.
-class Unprivileged
-{
-public:
-    Unprivileged() : m_wasRoot(geteuid() == 0)
-    {
-        if (m_wasRoot)
-            m_dropped = setegid(65534) == 0 && seteuid(65534) == 0;
-    }
-    ~Unprivileged()
-    {
-        if (m_wasRoot) {
-            QVERIFY(seteuid(0) == 0);
-            QVERIFY(setegid(0) == 0);
-        }
-    }
-    bool effective() const { return !m_wasRoot || m_dropped; }
-
-private:
-    bool m_wasRoot;
-    bool m_dropped = false;
-};
-
 } // namespace
 
 class TestFileOperations : public QObject
@@ -85,13 +59,14 @@ private slots:
     void removeFolderEdges();
 
 private:
-    QScopedPointer<QTemporaryDir> dir;
+    // Reachable by the unprivileged user of the read-only cases.
+    QScopedPointer<UnprivilegedFolder> dir;
     QString root;
 };
 
 void TestFileOperations::init()
 {
-    dir.reset(new QTemporaryDir);
+    dir.reset(new UnprivilegedFolder);
     QVERIFY(dir->isValid());
     root = dir->path();
     QVERIFY(write(root + "/IMG_1.jpg", "one"));
@@ -265,7 +240,6 @@ void TestFileOperations::moveIntoReadOnlyFolderKeepsSource()
     QVERIFY(QDir(root).mkdir("A"));
     QVERIFY(QDir(root).mkdir("locked"));
     QVERIFY(write(root + "/A/x.jpg", "x"));
-    QFile::setPermissions(root, QFileDevice::Permissions(0x7777));
     QFile::setPermissions(root + "/A", QFileDevice::Permissions(0x7777));
     QFile::setPermissions(root + "/A/x.jpg", QFileDevice::Permissions(0x6666));
     QFile::setPermissions(root + "/locked", QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
@@ -277,6 +251,7 @@ void TestFileOperations::moveIntoReadOnlyFolderKeepsSource()
     {
         Unprivileged user;
         QVERIFY(user.effective());
+        QCOMPARE(Unprivileged::unreachable({root + "/A/x.jpg", root + "/locked", root + "/open"}), QString());
         // The same user can copy into a writable folder: only the lock fails.
         control = copyFile({root + "/A/x.jpg", root + "/open/x.jpg", false}, false);
         moved = copyFile({root + "/A/x.jpg", root + "/locked/x.jpg", false}, true);
@@ -292,7 +267,6 @@ void TestFileOperations::moveFromReadOnlyFolderKeepsBoth()
     QVERIFY(QDir(root).mkdir("locked"));
     QVERIFY(QDir(root).mkdir("open"));
     QVERIFY(write(root + "/locked/x.jpg", "x"));
-    QFile::setPermissions(root, QFileDevice::Permissions(0x7777));
     QFile::setPermissions(root + "/open", QFileDevice::Permissions(0x7777));
     QFile::setPermissions(root + "/locked/x.jpg", QFileDevice::Permissions(0x6666));
     QFile::setPermissions(root + "/locked", QFileDevice::Permissions(0x5555));
@@ -300,6 +274,7 @@ void TestFileOperations::moveFromReadOnlyFolderKeepsBoth()
     {
         Unprivileged user;
         QVERIFY(user.effective());
+        QCOMPARE(Unprivileged::unreachable({root + "/locked/x.jpg", root + "/open"}), QString());
         moved = copyFile({root + "/locked/x.jpg", root + "/open/x.jpg", false}, true);
     }
     QFile::setPermissions(root + "/locked", QFileDevice::Permissions(0x7777));
