@@ -1,5 +1,6 @@
 #include "unprivileged.h"
 
+#include <QDirIterator>
 #include <QFile>
 
 #include <fcntl.h>
@@ -18,6 +19,15 @@ UnprivilegedFolder::UnprivilegedFolder()
     }
     const QByteArray name = QFile::encodeName(m_dir.path());
     m_valid = chown(name.constData(), 0, Unprivileged::GroupId) == 0 && chmod(name.constData(), 0750) == 0;
+}
+
+UnprivilegedFolder::~UnprivilegedFolder()
+{
+    if (!m_dir.isValid())
+        return;
+    QDirIterator it(m_dir.path(), QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        QFile::setPermissions(it.next(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 Unprivileged::Unprivileged(bool drop) : m_wasRoot(drop && geteuid() == 0)

@@ -24,6 +24,11 @@ class UnprivilegedFolder
 {
 public:
     UnprivilegedFolder();
+    // Opens the folders inside to their owner again, so that all can go, also
+    // when a failed check left one locked.
+    ~UnprivilegedFolder();
+    UnprivilegedFolder(const UnprivilegedFolder &) = delete;
+    UnprivilegedFolder &operator=(const UnprivilegedFolder &) = delete;
 
     bool isValid() const { return m_valid; }
     QString path() const { return m_dir.path(); }
