@@ -72,7 +72,8 @@ TestDevHost::Run TestDevHost::run(const QString &program, const QStringList &arg
     process.setArguments(arguments);
     process.start();
     Run result;
-    if (!process.waitForFinished(60000)) {
+    // A hang guard only: writing the samples takes about 11 s.
+    if (!process.waitForFinished(180000)) {
         process.kill();
         process.waitForFinished();
         return result;

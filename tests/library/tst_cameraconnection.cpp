@@ -8,6 +8,7 @@
 #include "imagesys.h"
 #include "irvofolderbtnitem.h"
 #include "irvofolderbtntree.h"
+#include "pausewait.h"
 #include "picturefolder.h"
 #include "testenvironment.h"
 
@@ -98,7 +99,7 @@ void TestCameraConnection::cameraComesAndGoes()
     source.mounted(mountPoint, QStringLiteral("sdb"));
     QCOMPARE(signals_.count(), 1);
     QCOMPARE(signals_.at(0).at(0).value<qint8>(), qint8(1));
-    QTRY_COMPARE_WITH_TIMEOUT(tree->groupItems().size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(tree->groupItems().size(), 1, PauseWaitMs);
     QCOMPARE(tree->groupItems().at(0)->title(), QStringLiteral("IrvoQuen(%1/)").arg(mountPoint));
     QTRY_COMPARE(list->count(), 2);
     QCOMPARE(shown, (QList<QPair<int, int>>{{1, 0}}));
@@ -112,7 +113,7 @@ void TestCameraConnection::cameraComesAndGoes()
     source.diskUnplugged(QStringLiteral("sdb"));
     QCOMPARE(signals_.count(), 2);
     QCOMPARE(signals_.at(1).at(0).value<qint8>(), qint8(0));
-    QTRY_VERIFY_WITH_TIMEOUT(tree->isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(tree->isEmpty(), PauseWaitMs);
     QTRY_COMPARE(list->count(), 0);
 
     // The library tab shown again relists the gone folder: nothing, calmly.

@@ -1,12 +1,11 @@
 #include "fileoperations.h"
+#include "unprivileged.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 using namespace FileOperations;
 
@@ -35,30 +34,6 @@ QStringList targetNames(const PastePlan &plan)
         names << pair.target.mid(pair.target.lastIndexOf('/') + 1);
     return names;
 }
-
-// Runs as an unprivileged user while it lives, so that folder permissions
-// hold even for a test run by root.
-class Unprivileged
-{
-public:
-    Unprivileged() : m_wasRoot(geteuid() == 0)
-    {
-        if (m_wasRoot)
-            m_dropped = setegid(65534) == 0 && seteuid(65534) == 0;
-    }
-    ~Unprivileged()
-    {
-        if (m_wasRoot) {
-            QVERIFY(seteuid(0) == 0);
-            QVERIFY(setegid(0) == 0);
-        }
-    }
-    bool effective() const { return !m_wasRoot || m_dropped; }
-
-private:
-    bool m_wasRoot;
-    bool m_dropped = false;
-};
 
 // Each entry below folder as "relative path: reason".
 QStringList told(const QVector<LeftEntry> &left, const QString &folder)
@@ -91,8 +66,8 @@ QStringList told(const QVector<LeftEntry> &left, const QString &folder)
     return lines;
 }
 
-// Every folder below and at path open to all, so that anyone may write and
-// the temporary folder can go.
+// Every folder below and at path open to all, so that the unprivileged user
+// may write there; the private folder around them keeps others out.
 void openTree(const QString &path)
 {
     QFile::setPermissions(path, QFileDevice::Permissions(0x7777));
@@ -132,13 +107,14 @@ private slots:
     void removeFolderTellsWhatStays();
 
 private:
-    QScopedPointer<QTemporaryDir> dir;
+    // Reachable by the unprivileged user of the read-only cases.
+    QScopedPointer<UnprivilegedFolder> dir;
     QString root;
 };
 
 void TestFileOperations::init()
 {
-    dir.reset(new QTemporaryDir);
+    dir.reset(new UnprivilegedFolder);
     QVERIFY(dir->isValid());
     root = dir->path();
     QVERIFY(write(root + "/IMG_1.jpg", "one"));
@@ -323,7 +299,6 @@ void TestFileOperations::moveIntoReadOnlyFolderKeepsSource()
     QVERIFY(QDir(root).mkdir("A"));
     QVERIFY(QDir(root).mkdir("locked"));
     QVERIFY(write(root + "/A/x.jpg", "x"));
-    QFile::setPermissions(root, QFileDevice::Permissions(0x7777));
     QFile::setPermissions(root + "/A", QFileDevice::Permissions(0x7777));
     QFile::setPermissions(root + "/A/x.jpg", QFileDevice::Permissions(0x6666));
     QFile::setPermissions(root + "/locked", QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
@@ -335,6 +310,7 @@ void TestFileOperations::moveIntoReadOnlyFolderKeepsSource()
     {
         Unprivileged user;
         QVERIFY(user.effective());
+        QCOMPARE(Unprivileged::unreachable({root + "/A/x.jpg", root + "/locked", root + "/open"}), QString());
         // The same user can copy into a writable folder: only the lock fails.
         control = copyFile({root + "/A/x.jpg", root + "/open/x.jpg", false}, false);
         moved = copyFile({root + "/A/x.jpg", root + "/locked/x.jpg", false}, true);
@@ -350,7 +326,6 @@ void TestFileOperations::moveFromReadOnlyFolderKeepsBoth()
     QVERIFY(QDir(root).mkdir("locked"));
     QVERIFY(QDir(root).mkdir("open"));
     QVERIFY(write(root + "/locked/x.jpg", "x"));
-    QFile::setPermissions(root, QFileDevice::Permissions(0x7777));
     QFile::setPermissions(root + "/open", QFileDevice::Permissions(0x7777));
     QFile::setPermissions(root + "/locked/x.jpg", QFileDevice::Permissions(0x6666));
     QFile::setPermissions(root + "/locked", QFileDevice::Permissions(0x5555));
@@ -358,6 +333,7 @@ void TestFileOperations::moveFromReadOnlyFolderKeepsBoth()
     {
         Unprivileged user;
         QVERIFY(user.effective());
+        QCOMPARE(Unprivileged::unreachable({root + "/locked/x.jpg", root + "/open"}), QString());
         moved = copyFile({root + "/locked/x.jpg", root + "/open/x.jpg", false}, true);
     }
     QFile::setPermissions(root + "/locked", QFileDevice::Permissions(0x7777));
@@ -463,7 +439,7 @@ void TestFileOperations::removeFolderTellsWhatStays()
     } else if (fixture == "pipe") {
         QCOMPARE(::mkfifo(QFile::encodeName(folder + "/pipe").constData(), 0666), 0);
     }
-    openTree(root);
+    openTree(pictures);
     if (fixture == "read-only sub")
         QFile::setPermissions(folder + "/sub", QFileDevice::Permissions(0x5555));
     else if (fixture == "unlistable sub")
@@ -475,9 +451,10 @@ void TestFileOperations::removeFolderTellsWhatStays()
     {
         Unprivileged user;
         QVERIFY(user.effective());
+        QCOMPARE(Unprivileged::unreachable({folder, folder + "/a.jpg"}), QString());
         removal = removeFolderTelling(folder + "/");
     }
-    openTree(root);
+    openTree(pictures);
     QCOMPARE(told(removal.left, pictures), left);
     QCOMPARE(removal.removed, left.isEmpty());
     QCOMPARE(QFileInfo::exists(folder), !left.isEmpty());

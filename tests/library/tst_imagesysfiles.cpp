@@ -7,6 +7,7 @@
 #include "irvofolderbtntree.h"
 #include "picturefolder.h"
 #include "testenvironment.h"
+#include "unprivileged.h"
 #include "xdgopenstandin.h"
 
 #include <QAction>
@@ -19,8 +20,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
-
-#include <unistd.h>
 
 class ImageSysProbe
 {
@@ -75,30 +74,6 @@ QStringList files(const QString &folder)
     return QDir(folder).entryList(QDir::Files, QDir::Name);
 }
 
-// Runs as an unprivileged user while it lives, so that folder permissions
-// hold even for a test run by root.
-class Unprivileged
-{
-public:
-    Unprivileged() : m_wasRoot(geteuid() == 0)
-    {
-        if (m_wasRoot)
-            m_dropped = setegid(65534) == 0 && seteuid(65534) == 0;
-    }
-    ~Unprivileged()
-    {
-        if (m_wasRoot) {
-            QVERIFY(seteuid(0) == 0);
-            QVERIFY(setegid(0) == 0);
-        }
-    }
-    bool effective() const { return !m_wasRoot || m_dropped; }
-
-private:
-    bool m_wasRoot;
-    bool m_dropped = false;
-};
-
 void openToAll(const QString &path)
 {
     QFile::setPermissions(path, QFileDevice::Permissions(0x7777));
@@ -152,6 +127,8 @@ private:
     // Folders standing for the mounted volumes from here on, none at first.
     FolderVolumes *fakeVolumes();
 
+    // Reachable by the unprivileged user of the read-only cases.
+    QScopedPointer<UnprivilegedFolder> pictureRoot;
     QString pictures;
     ImageSys *page = nullptr;
     QStringList openerCalls;
@@ -160,7 +137,9 @@ private:
 void TestImageSysFiles::init()
 {
     TestEnvironment::useFreshHome();
-    pictures = TestEnvironment::documentsFolder() + "/Calorix/Users Files";
+    pictureRoot.reset(new UnprivilegedFolder);
+    QVERIFY(pictureRoot->isValid());
+    pictures = pictureRoot->filePath("Users Files");
     for (const char *f : {"A", "B"})
         QVERIFY(QDir().mkpath(pictures + "/" + f));
     writePicture(pictures + "/A/IMG_1.jpg", "IrvoQuen", 2000);
@@ -179,6 +158,7 @@ void TestImageSysFiles::cleanup()
 {
     delete page;
     page = nullptr;
+    pictureRoot.reset();
 }
 
 FolderVolumes *TestImageSysFiles::fakeVolumes()
@@ -431,9 +411,7 @@ void TestImageSysFiles::openButtonThenPaste()
 void TestImageSysFiles::cutIntoReadOnlyFolderKeepsSources()
 {
     QVERIFY(QDir().mkpath(pictures + "/locked"));
-    const QStringList open{TestEnvironment::documentsFolder(), TestEnvironment::documentsFolder() + "/Calorix",
-                           pictures, pictures + "/A"};
-    for (const QString &path : open)
+    for (const QString &path : QStringList{pictures, pictures + "/A"})
         openToAll(path);
     for (const char *f : {"IMG_1.jpg", "IMG_2.jpg"})
         QFile::setPermissions(pictures + "/A/" + f, QFileDevice::Permissions(0x6666));
@@ -448,6 +426,9 @@ void TestImageSysFiles::cutIntoReadOnlyFolderKeepsSources()
     {
         Unprivileged user;
         QVERIFY(user.effective());
+        // Refused by the lock alone: the sources can be read.
+        const QStringList used{pictures + "/A/IMG_1.jpg", pictures + "/A/IMG_2.jpg", pictures + "/locked"};
+        QCOMPARE(Unprivileged::unreachable(used), QString());
         QTest::mouseClick(tool("toolButton_paste"), Qt::LeftButton);
     }
     QCOMPARE(files(pictures + "/A"), (QStringList{"IMG_1.jpg", "IMG_2.jpg"}));
@@ -460,9 +441,7 @@ void TestImageSysFiles::cutIntoReadOnlyFolderKeepsSources()
 
 void TestImageSysFiles::cutFromReadOnlyFolderReportsCopies()
 {
-    const QStringList open{TestEnvironment::documentsFolder(), TestEnvironment::documentsFolder() + "/Calorix",
-                           pictures, pictures + "/B"};
-    for (const QString &path : open)
+    for (const QString &path : QStringList{pictures, pictures + "/B"})
         openToAll(path);
     for (const char *f : {"IMG_1.jpg", "IMG_2.jpg"})
         QFile::setPermissions(pictures + "/A/" + f, QFileDevice::Permissions(0x6666));
@@ -475,6 +454,8 @@ void TestImageSysFiles::cutFromReadOnlyFolderReportsCopies()
     {
         Unprivileged user;
         QVERIFY(user.effective());
+        const QStringList used{pictures + "/A/IMG_1.jpg", pictures + "/A/IMG_2.jpg", pictures + "/B"};
+        QCOMPARE(Unprivileged::unreachable(used), QString());
         QTest::mouseClick(tool("toolButton_paste"), Qt::LeftButton);
     }
     openToAll(pictures + "/A");

@@ -4,6 +4,7 @@
 #include "irvofolderbtnitem.h"
 #include "irvofolderbtntree.h"
 #include "listitems.h"
+#include "pausewait.h"
 #include "picturefolder.h"
 #include "testenvironment.h"
 
@@ -110,8 +111,8 @@ void TestStorageScan::makePage()
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page));
     // The page scans once on its own, just after it is built.
-    QTRY_COMPARE_WITH_TIMEOUT(*volumes.asked, 1, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(page->findChild<QPushButton *>(QStringLiteral("usbUpData"))->isEnabled(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(*volumes.asked, 1, PauseWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(page->findChild<QPushButton *>(QStringLiteral("usbUpData"))->isEnabled(), PauseWaitMs);
 }
 
 void TestStorageScan::listsTheFirstCamera()
@@ -193,7 +194,7 @@ void TestStorageScan::scanAskedDuringAScanRunsOnceAfter()
         page->folderInit_Quen(1, QString());
     });
     page->folderInit_Quen(1, QString());
-    QTRY_COMPARE_WITH_TIMEOUT(*volumes.asked, 3, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(*volumes.asked, 3, PauseWaitMs);
     QTest::qWait(2500);
     QCOMPARE(*volumes.asked, 3);
 

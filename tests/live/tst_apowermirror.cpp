@@ -2,6 +2,7 @@
 #include "cameraidentity.h"
 #include "fakecameras.h"
 #include "folderbutton.h"
+#include "pausewait.h"
 #include "qtcamerabackend.h"
 #include "videowidget.h"
 #include "waitingbox.h"
@@ -81,7 +82,7 @@ public:
     bool nextCheck()
     {
         QSignalSpy tick(checkTimer(), &QTimer::timeout);
-        return tick.wait(3000);
+        return tick.wait(PauseWaitMs);
     }
     int liveCameras() const
     {
@@ -268,7 +269,7 @@ void TestApowerMirror::failedOpeningReportsReleasesAndResumesCheck()
     QVERIFY(live.nextCheck());
     const QPointer<FolderButton> before = live.buttons().value(0);
     live.cameras->unplug(other);
-    QTRY_VERIFY_WITH_TIMEOUT(!before, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!before, PauseWaitMs);
     QCOMPARE(live.names(), QStringList({"IrvoQuen_1"}));
 }
 
@@ -281,13 +282,13 @@ void TestApowerMirror::refreshTwiceWithinASecondRebuildsOnce()
     QTimer::singleShot(600, live.page.get(),
                        [&live]() { live.page->UVCInit_Quen(2, QStringLiteral("IrvoQuen")); });
 
-    QTRY_COMPARE_WITH_TIMEOUT(live.buttons().size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(live.buttons().size(), 1, PauseWaitMs);
     QVERIFY(clock.elapsed() >= 1500);
     const QList<QPointer<FolderButton>> first = live.guardedButtons();
 
     // Both actions are over once Refresh is enabled again (1 s after the
     // first one disabled it, later than the second one's busy box).
-    QTRY_VERIFY_WITH_TIMEOUT(live.refreshButton()->isEnabled(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(live.refreshButton()->isEnabled(), PauseWaitMs);
     QVERIFY(clock.elapsed() >= 2600);
     QCOMPARE(live.guardedButtons(), first);
     QVERIFY(first.at(0));

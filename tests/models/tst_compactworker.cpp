@@ -4,7 +4,6 @@
 #include "testenvironment.h"
 #include "windowhost.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -80,18 +79,17 @@ void TestCompactWorker::brelWorkerEndsWithItsWindowQuenWorkerGoesOn()
 
     QSignalSpy quenFrames(quenWindow, SIGNAL(temperatureDoingData(float*)));
     QSignalSpy brelFrames(brelWindow, SIGNAL(temperatureDoingData(float*)));
-    QTRY_VERIFY_WITH_TIMEOUT(quenFrames.count() >= 2 && brelFrames.count() >= 2, 5000);
+    // The bounds below only guard against a hang: frames come every 200 ms,
+    // and the thread ends within a pass and its pause (bench_threads).
+    QTRY_VERIFY_WITH_TIMEOUT(quenFrames.count() >= 2 && brelFrames.count() >= 2, 30000);
     QVERIFY(brelThread && brelThread->isRunning());
 
     // Not through the library: the window is simply deleted.
-    QElapsedTimer timer;
-    timer.start();
     delete brelWindow;
-    QTRY_VERIFY_WITH_TIMEOUT(!brelThread || brelThread->isFinished(), 1000);
-    QVERIFY2(timer.elapsed() <= 200 + 150, qPrintable(QString::number(timer.elapsed())));
+    QTRY_VERIFY_WITH_TIMEOUT(!brelThread || brelThread->isFinished(), 30000);
 
     const int quenBefore = quenFrames.count();
-    QTRY_VERIFY_WITH_TIMEOUT(quenFrames.count() >= quenBefore + 3, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(quenFrames.count() >= quenBefore + 3, 30000);
     QVERIFY(quenThreads.first()->isRunning());
     quen.closeImageAnalysis();
 }

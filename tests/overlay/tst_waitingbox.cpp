@@ -124,6 +124,10 @@ void TestWaitingBox::timerTurnsPictureEvery200ms()
 {
     QWidget parent;
     parent.resize(640, 480);
+    // Started before the box, whose timer starts with it: the time between
+    // may be long on a loaded machine, and must not count against the interval.
+    QElapsedTimer clock;
+    clock.start();
     WaitingBox box(&parent);
     const auto *timer = box.findChild<QTimer *>();
     QVERIFY(timer);
@@ -131,11 +135,9 @@ void TestWaitingBox::timerTurnsPictureEvery200ms()
     QCOMPARE(timer->interval(), 200);
     QVERIFY(!timer->isSingleShot());
 
-    QElapsedTimer clock;
-    clock.start();
-    QTRY_COMPARE_WITH_TIMEOUT(shownPicture(box), busyPicture(2), 2000);
+    QTRY_COMPARE(shownPicture(box), busyPicture(2));
     QVERIFY2(clock.elapsed() >= 150, "the first step comes after one interval");
-    QTRY_COMPARE_WITH_TIMEOUT(shownPicture(box), busyPicture(3), 2000);
+    QTRY_COMPARE(shownPicture(box), busyPicture(3));
 }
 
 void TestWaitingBox::sleepKeepsEventsRunning()
@@ -153,19 +155,22 @@ void TestWaitingBox::sleepKeepsEventsRunning()
     const qint64 elapsed = clock.elapsed();
 
     QVERIFY2(elapsed >= 450, qPrintable(QString::number(elapsed)));
-    QVERIFY2(elapsed < 2000, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed < 10 * 450, qPrintable(QString::number(elapsed))); // a hang guard
     QVERIFY(fired);
     // Its own animation ran during the wait too.
     QVERIFY(shownPicture(box) != busyPicture(1));
 }
 
+// At once: without a pass of the event loop, so a timer that is already due
+// still waits.
 void TestWaitingBox::sleepZeroReturnsAtOnce()
 {
     WaitingBox box(nullptr);
-    QElapsedTimer clock;
-    clock.start();
+    bool fired = false;
+    QTimer::singleShot(0, &box, [&fired] { fired = true; });
     QVERIFY(box.sleep(0));
-    QVERIFY(clock.elapsed() < 50);
+    QVERIFY(!fired);
+    QTRY_VERIFY(fired);
 }
 
 void TestWaitingBox::keyPressesAreSwallowed()

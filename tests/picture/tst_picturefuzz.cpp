@@ -2,7 +2,6 @@
 #include "picturefuzzcheck.h"
 #include "picturelayout.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
@@ -10,9 +9,10 @@
 
 #include <cstdio>
 
-// A bounded, seeded random-mutation run of the picture reader over fixture
-// files: byte flips, hostile lengths, truncations, insertions and removals.
-// CALORIX_FUZZ_SECONDS (default 3) bounds it; CALORIX_FUZZ_SEED repeats a run.
+// A seeded random-mutation run of the picture reader over fixture files:
+// byte flips, hostile lengths, truncations, insertions and removals. It reads
+// CALORIX_FUZZ_RUNS mutated files (default 2000), so a seed
+// (CALORIX_FUZZ_SEED) repeats a run exactly, however fast the machine is.
 class TestPictureFuzz : public QObject
 {
     Q_OBJECT
@@ -139,8 +139,8 @@ void TestPictureFuzz::mutatedFilesKeepTheReadersPromises()
     bool ok = false;
     const quint32 seed = qEnvironmentVariableIntValue("CALORIX_FUZZ_SEED", &ok);
     const quint32 runSeed = ok ? seed : 20240607u;
-    const int seconds = qEnvironmentVariableIsSet("CALORIX_FUZZ_SECONDS")
-        ? qEnvironmentVariableIntValue("CALORIX_FUZZ_SECONDS") : 3;
+    const int count = qEnvironmentVariableIsSet("CALORIX_FUZZ_RUNS")
+        ? qEnvironmentVariableIntValue("CALORIX_FUZZ_RUNS") : 2000;
 
     const QVector<Seed> inputs = seeds();
     Mutator mutator(runSeed);
@@ -155,11 +155,9 @@ void TestPictureFuzz::mutatedFilesKeepTheReadersPromises()
         QtMessageHandler handler;
         ~Restore() { qInstallMessageHandler(handler); }
     } restore{testHandler};
-    QElapsedTimer timer;
-    timer.start();
     int runs = 0;
     int accepted = 0;
-    while (timer.elapsed() < seconds * 1000) {
+    for (; runs < count; ++runs) {
         // The full-size picture is slow to copy: one run in fifty.
         const Seed &input = runs % 50 == 49 ? inputs.last() : inputs[runs % (inputs.size() - 1)];
         const QByteArray bytes = mutator.mutate(input.bytes, input.pixels);
@@ -180,10 +178,8 @@ void TestPictureFuzz::mutatedFilesKeepTheReadersPromises()
                                  .arg(path, broken)));
         }
         accepted += read ? 1 : 0;
-        ++runs;
     }
     qInfo("seed %u: %d mutated files, %d of them read", runSeed, runs, accepted);
-    QVERIFY(runs > 100);
     // Mutations must leave a fair share readable, or the run only tests refusals.
     QVERIFY(accepted > runs / 20);
 }

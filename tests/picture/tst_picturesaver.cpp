@@ -3,6 +3,7 @@
 #include "picturelayout.h"
 #include "picturereader.h"
 #include "picturesaver.h"
+#include "unprivileged.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -16,7 +17,6 @@
 
 #include <csignal>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstring>
@@ -125,31 +125,6 @@ public:
 
 private:
     rlimit m_saved{};
-};
-
-// Runs as an unprivileged user while it lives, so that folder permissions
-// hold even for a test run by root.
-class Unprivileged
-{
-public:
-    explicit Unprivileged(bool drop) : m_wasRoot(drop && geteuid() == 0)
-    {
-        // Group first: while the user is root it may still change it.
-        if (m_wasRoot)
-            m_dropped = setegid(65534) == 0 && seteuid(65534) == 0;
-    }
-    ~Unprivileged()
-    {
-        if (m_wasRoot) {
-            QVERIFY(seteuid(0) == 0);
-            QVERIFY(setegid(0) == 0);
-        }
-    }
-    bool effective() const { return !m_wasRoot || m_dropped; }
-
-private:
-    bool m_wasRoot;
-    bool m_dropped = false;
 };
 
 } // namespace
@@ -429,10 +404,9 @@ void TestPictureSaver::failedSaveKeepsEveryFile()
 {
     QFETCH(int, failure);
     QFETCH(int, code);
-    QTemporaryDir dir;
     // Reachable by the unprivileged user of the read-only case.
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
-                                          | QFile::ExeOther);
+    UnprivilegedFolder dir;
+    QVERIFY(dir.isValid());
     const QString folder = dir.filePath(QStringLiteral("pictures"));
     QVERIFY(QDir().mkpath(folder));
     const QString open = folder + QStringLiteral("/IR_0001.jpg");
@@ -491,8 +465,10 @@ void TestPictureSaver::failedSaveKeepsEveryFile()
         const bool diskFull = failure == DiskFullOnRewrite || failure == DiskFullOverAnotherFile;
         FileSizeLimit limit(diskFull ? 100 * 1024 : RLIM_INFINITY);
         Unprivileged user(failure == ReadOnlyFolder);
-        if (failure == ReadOnlyFolder && !user.effective())
-            QSKIP("cannot drop root privileges to make the folder's permissions hold");
+        if (failure == ReadOnlyFolder) {
+            QVERIFY(user.effective());
+            QCOMPARE(Unprivileged::unreachable({open, folder}), QString());
+        }
         status = rewrite ? PictureSaver::rewrite(open, edit) : PictureSaver::saveAs(open, target, edit);
     }
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

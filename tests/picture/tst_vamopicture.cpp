@@ -1,3 +1,4 @@
+#include "unprivileged.h"
 #include "vamopicturecodec.h"
 #include "vamopicturefixture.h"
 #include "vamopictureformat.h"
@@ -9,8 +10,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
-
-#include <unistd.h>
 
 #include <cmath>
 #include <cstring>
@@ -126,29 +125,6 @@ QMap<QString, QByteArray> snapshot(const QString &folder)
     }
     return files;
 }
-
-// Drops root's rights for a scope, so that a folder's permissions hold.
-class Unprivileged
-{
-public:
-    explicit Unprivileged(bool drop) : m_wasRoot(drop && geteuid() == 0)
-    {
-        if (m_wasRoot)
-            m_dropped = setegid(65534) == 0 && seteuid(65534) == 0;
-    }
-    ~Unprivileged()
-    {
-        if (m_wasRoot) {
-            QVERIFY(seteuid(0) == 0);
-            QVERIFY(setegid(0) == 0);
-        }
-    }
-    bool effective() const { return !m_wasRoot || m_dropped; }
-
-private:
-    bool m_wasRoot;
-    bool m_dropped = false;
-};
 
 } // namespace
 
@@ -641,9 +617,9 @@ void TestVamoPicture::failedSaveKeepsEveryFile()
 {
     QFETCH(QString, failure);
     QFETCH(int, code);
-    QTemporaryDir dir;
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
-                                          | QFile::ExeOther);
+    // Reachable by the unprivileged user of the read-only cases.
+    UnprivilegedFolder dir;
+    QVERIFY(dir.isValid());
     const QString folder = dir.filePath(QStringLiteral("pictures"));
     QVERIFY(QDir().mkpath(folder));
     const QString open = folder + QStringLiteral("/IR_0001.bmp");
@@ -671,9 +647,12 @@ void TestVamoPicture::failedSaveKeepsEveryFile()
     const QMap<QString, QByteArray> before = snapshot(dir.path());
     PictureStatus status;
     {
-        Unprivileged user(failure.startsWith(QLatin1String("read-only")));
-        if (!user.effective())
-            QSKIP("cannot drop root privileges to make the folder's permissions hold");
+        const bool readOnly = failure.startsWith(QLatin1String("read-only"));
+        Unprivileged user(readOnly);
+        if (readOnly) {
+            QVERIFY(user.effective());
+            QCOMPARE(Unprivileged::unreachable({open, folder}), QString());
+        }
         const VamoPictureFormat format;
         status = saveAs ? format.saveAs(open, folder + QStringLiteral("/new.bmp"), edit)
                         : format.rewrite(open, edit);

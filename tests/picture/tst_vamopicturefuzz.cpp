@@ -1,7 +1,6 @@
 #include "vamopicturefixture.h"
 #include "vamopicturefuzzcheck.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
@@ -10,11 +9,11 @@
 #include <climits>
 #include <cstdio>
 
-// A bounded, seeded random-mutation run of the reader of the 384 × 288
+// A seeded random-mutation run of the reader of the 384 × 288
 // camera's picture file: byte flips in the edit block and the BMP headers,
 // hostile N words, truncations near the trailer's size, insertions and
-// removals. CALORIX_FUZZ_SECONDS (default 3) bounds it; CALORIX_FUZZ_SEED
-// repeats a run.
+// removals. It reads CALORIX_FUZZ_RUNS mutated files (default 100), so a
+// seed (CALORIX_FUZZ_SEED) repeats a run exactly, however fast the machine is.
 class TestVamoPictureFuzz : public QObject
 {
     Q_OBJECT
@@ -120,8 +119,8 @@ void TestVamoPictureFuzz::mutatedFilesKeepTheReadersPromises()
     bool ok = false;
     const quint32 seed = qEnvironmentVariableIntValue("CALORIX_FUZZ_SEED", &ok);
     const quint32 runSeed = ok ? seed : 20241214u;
-    const int seconds = qEnvironmentVariableIsSet("CALORIX_FUZZ_SECONDS")
-        ? qEnvironmentVariableIntValue("CALORIX_FUZZ_SECONDS") : 3;
+    const int count = qEnvironmentVariableIsSet("CALORIX_FUZZ_RUNS")
+        ? qEnvironmentVariableIntValue("CALORIX_FUZZ_RUNS") : 100;
     const QVector<QByteArray> inputs = seeds();
     Mutator mutator(runSeed);
     // The BMP decoder complains about every damaged header; that is expected.
@@ -135,11 +134,9 @@ void TestVamoPictureFuzz::mutatedFilesKeepTheReadersPromises()
         QtMessageHandler handler;
         ~Restore() { qInstallMessageHandler(handler); }
     } restore{testHandler};
-    QElapsedTimer timer;
-    timer.start();
     int runs = 0;
     int accepted = 0;
-    while (timer.elapsed() < seconds * 1000) {
+    for (; runs < count; ++runs) {
         const QByteArray bytes = mutator.mutate(inputs[runs % inputs.size()]);
         bool read = false;
         const QString broken = checkVamoPictureBytes(bytes, &read);
@@ -157,11 +154,8 @@ void TestVamoPictureFuzz::mutatedFilesKeepTheReadersPromises()
                                  .arg(path, broken)));
         }
         accepted += read ? 1 : 0;
-        ++runs;
     }
     qInfo("seed %u: %d mutated files, %d of them read", runSeed, runs, accepted);
-    // A sanitizer build manages a few dozen of these 3.7 MB files in 3 s.
-    QVERIFY(runs >= 10);
     QVERIFY(accepted > runs / 20);
 }
 

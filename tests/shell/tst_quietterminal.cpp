@@ -5,6 +5,7 @@
 #include "calorix.h"
 #include "imagesys.h"
 
+#include "pausewait.h"
 #include "picturefixture.h"
 #include "shellprobe.h"
 #include "testenvironment.h"
@@ -100,7 +101,7 @@ void TestQuietTerminal::startIsQuiet()
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     // The first storage scan, queued by the library page, has run.
     auto *scan = ShellProbe::page(m_window.get(), "page_1")->findChild<QAbstractButton *>("usbUpData");
-    QTRY_VERIFY_WITH_TIMEOUT(scan->isEnabled(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(scan->isEnabled(), PauseWaitMs);
     const QString written = takeTerminal();
     QVERIFY2(written.isEmpty(), qPrintable(written));
 }

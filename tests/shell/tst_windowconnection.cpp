@@ -10,6 +10,7 @@
 #include "irvofolderbtnitem.h"
 #include "irvofolderbtntree.h"
 #include "listitems.h"
+#include "pausewait.h"
 #include "picturefolder.h"
 #include "shellprobe.h"
 #include "videowidget.h"
@@ -177,7 +178,7 @@ public:
     {
         source->usbDevicePlugged(QStringLiteral("7391"), QStringLiteral("6417"));
         QTRY_COMPARE(shownPage(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(cameraButtons().size(), cameras->devices.size(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(cameraButtons().size(), cameras->devices.size(), PauseWaitMs);
     }
 
     // The disk and its volume, mounted at root.
@@ -261,7 +262,7 @@ void TestWindowConnection::cameraShowsLiveThenItsPictures()
     QVERIFY(writeVamoDisk(disk.path()));
     Harness harness({FakeDevices::vamo(QStringLiteral("1-1"), 0)});
     QVERIFY(QTest::qWaitForWindowExposed(harness.window.get()));
-    QTRY_VERIFY_WITH_TIMEOUT(harness.startScanDone(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(harness.startScanDone(), PauseWaitMs);
 
     // A camera announces itself in this order: its video, its disk, the
     // volume the desktop mounts.
@@ -277,7 +278,7 @@ void TestWindowConnection::cameraShowsLiveThenItsPictures()
     if (duringScan) {
         QTimer::singleShot(500, harness.window.get(), plugDisk);
         harness.source->usbDevicePlugged(QStringLiteral("7391"), QStringLiteral("6417"));
-        QTRY_COMPARE_WITH_TIMEOUT(harness.signalled->count(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(harness.signalled->count(), 2, PauseWaitMs);
         QVERIFY(pluggedDuringScan);
     } else {
         harness.plugCameraVideo();
@@ -291,14 +292,14 @@ void TestWindowConnection::cameraShowsLiveThenItsPictures()
 
     QTRY_COMPARE(harness.shownPage(), 0);
     QCOMPARE(harness.underlines(), QStringLiteral("100"));
-    QTRY_COMPARE_WITH_TIMEOUT(harness.tree()->groupItems().size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(harness.tree()->groupItems().size(), 1, PauseWaitMs);
     IrvoFolderBtnItem *group = harness.tree()->groupItems().at(0);
     QCOMPARE(group->title(), QStringLiteral("IrvoVamo(%1/)").arg(disk.path()));
     QTRY_VERIFY(group->buttonGroup()->button(0)->isChecked());
     QTRY_COMPARE(sortedItemNames(harness.pictures()), QStringList({"a.bmp", "b.bmp"}));
     QTRY_VERIFY(harness.libraryIdle());
     // The live page has its camera listed all the same, ready for a click.
-    QTRY_COMPARE_WITH_TIMEOUT(harness.cameraButtons().size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(harness.cameraButtons().size(), 1, PauseWaitMs);
     QCOMPARE(harness.shownPage(), 0);
     QCOMPARE(harness.underlines(), QStringLiteral("100"));
     QCOMPARE(harness.tree()->groupItems().size(), 1);
@@ -312,7 +313,7 @@ void TestWindowConnection::strangerStickLeavesVideoRunning()
     QVERIFY(writeFile(stick.path() + "/notes.txt", "not a camera"));
     Harness harness({FakeDevices::vamo(QStringLiteral("1-1"), 0)});
     QVERIFY(QTest::qWaitForWindowExposed(harness.window.get()));
-    QTRY_VERIFY_WITH_TIMEOUT(harness.startScanDone(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(harness.startScanDone(), PauseWaitMs);
     // The stick was plugged in before the camera; it is mounted only now,
     // while the camera still waits for its own disk.
     harness.source->diskPlugged(QStringLiteral("SanDisk"), QStringLiteral("Cruzer Blade"), QStringLiteral("sdc"));
@@ -332,7 +333,7 @@ void TestWindowConnection::strangerStickLeavesVideoRunning()
     harness.unplug(QStringLiteral("sdc"), stick.path());
     QCOMPARE(harness.signalled->count(), 2);
     QCOMPARE(harness.signalled->at(1).at(0).value<qint8>(), qint8(0));
-    QTRY_VERIFY_WITH_TIMEOUT(!listed, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!listed, PauseWaitMs);
     QVERIFY(camera);
     QVERIFY(camera->started);
     QVERIFY(harness.live->video()->isConnected());
@@ -341,7 +342,7 @@ void TestWindowConnection::strangerStickLeavesVideoRunning()
     QCOMPARE(harness.cameraButtons().size(), 1);
     QCOMPARE(harness.shownPage(), 1);
     QCOMPARE(harness.underlines(), QStringLiteral("010"));
-    QTRY_VERIFY(harness.libraryIdle());
+    QTRY_VERIFY_WITH_TIMEOUT(harness.libraryIdle(), PauseWaitMs); // the rescan
     QVERIFY(harness.tree()->isEmpty());
 }
 
@@ -364,9 +365,9 @@ void TestWindowConnection::cameraVolumeGoesWhileListed()
     QVERIFY(writeVamoDisk(root));
     Harness harness;
     QVERIFY(QTest::qWaitForWindowExposed(harness.window.get()));
-    QTRY_VERIFY_WITH_TIMEOUT(harness.startScanDone(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(harness.startScanDone(), PauseWaitMs);
     harness.plug(QStringLiteral("File-Stor Gadget"), QStringLiteral("sdb"), root);
-    QTRY_COMPARE_WITH_TIMEOUT(harness.tree()->groupItems().size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(harness.tree()->groupItems().size(), 1, PauseWaitMs);
     QTRY_VERIFY(harness.libraryIdle());
     harness.tree()->groupItems().at(0)->buttonGroup()->button(button)->click();
     QTRY_COMPARE(sortedItemNames(harness.pictures()), listed);
@@ -375,7 +376,7 @@ void TestWindowConnection::cameraVolumeGoesWhileListed()
     // its folders was listed.
     disk.reset();
     harness.unplug(QStringLiteral("sdb"), root);
-    QTRY_VERIFY_WITH_TIMEOUT(harness.tree()->isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(harness.tree()->isEmpty(), PauseWaitMs);
     QTRY_VERIFY(harness.libraryIdle());
     QCOMPARE(harness.pictures()->count(), 0);
     QCOMPARE(harness.shownPage(), 0);
@@ -430,7 +431,7 @@ void TestWindowConnection::cameraWaitsForFileDialog()
     const QStringList onDisk = contents(disk.path());
     Harness harness;
     QVERIFY(QTest::qWaitForWindowExposed(harness.window.get()));
-    QTRY_VERIFY_WITH_TIMEOUT(harness.startScanDone(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(harness.startScanDone(), PauseWaitMs);
     ImageSys *library = harness.library;
     const auto click = [library](const char *tool) {
         QTest::mouseClick(library->findChild<QToolButton *>(QLatin1String(tool)), Qt::LeftButton);
@@ -484,7 +485,7 @@ void TestWindowConnection::cameraWaitsForFileDialog()
 
     // Once the operation is over, the events are routed in their order: the
     // camera is scanned (once for each event) and listed, on the library.
-    QTRY_COMPARE_WITH_TIMEOUT(harness.tree()->groupItems().size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(harness.tree()->groupItems().size(), 1, PauseWaitMs);
     QTRY_COMPARE(sortedItemNames(harness.pictures()), QStringList({"a.bmp", "b.bmp"}));
     QTRY_VERIFY(harness.libraryIdle());
     QTRY_COMPARE(*harness.scans, cameraVideo ? 3 : 2);
@@ -568,7 +569,7 @@ void TestWindowConnection::busyBoxesStayOffTheSettingsPage()
     QVERIFY(writeFile(stick.path() + "/notes.txt", "not a camera"));
     Harness harness({FakeDevices::vamo(QStringLiteral("1-1"), 0)});
     QVERIFY(QTest::qWaitForWindowExposed(harness.window.get()));
-    QTRY_VERIFY_WITH_TIMEOUT(harness.startScanDone(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(harness.startScanDone(), PauseWaitMs);
     if (cameraVideo) {
         harness.source->usbDevicePlugged(QStringLiteral("7391"), QStringLiteral("6417"));
         QTRY_COMPARE(harness.shownPage(), 1);
@@ -604,7 +605,7 @@ void TestWindowConnection::busyBoxesStayOffTheSettingsPage()
         pagesDone = QTest::qWaitFor([&] {
             return *harness.scans == 2 && harness.libraryIdle() && !listed
                 && harness.cameraButtons().size() == 1 && harness.visibleBusyBoxes() == 0;
-        }, 10000);
+        }, PauseWaitMs);
         if (dialog)
             dialog->reject();
     });

@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <atomic>
 #include <vector>
 
 // The render thread of the 256 × 192 cameras: it also ends after a pass and
@@ -94,29 +95,32 @@ void TestSelfStoppingThread::workerWithoutWindowEndsAfterOnePass()
     QCOMPARE(passes.count(), 1);
 }
 
-// The count is the library's, changed on the GUI thread by each window: while
-// one is open the loop runs; the pass after the last one went is the last.
+// The count is the library's, changed by each window: while one is open the
+// loop runs; the pass after the last one went is the last. The windows go at
+// the end of a pass, from the worker's own thread (the count is atomic), so
+// that the test knows where the loop stands: after the last close only the
+// pause may follow, never another pass, however slow the machine is.
 void TestSelfStoppingThread::workerEndsWithinOnePassOfTheLastWindow()
 {
     openWindow();
     openWindow();
     ImageAnalysisThread thread;
     QueuedSignalSpy passes(&thread, SIGNAL(updateIrImage(QImage,IrTemp,uint16_t*,float*,qint8)));
+    std::atomic<int> ended{0};
+    // The pass's last signal: the first window goes after pass 2, the last after pass 4.
+    connect(&thread, &ImageAnalysisThread::updateMaxMinTemp, &thread, [&ended](int, int, int, int, int) {
+        const int pass = ++ended;
+        if (pass == 2 || pass == 4)
+            ImageAnalysisThread::windowClosed();
+    }, Qt::DirectConnection);
     thread.clearStopFlag();
     thread.start();
-    QTRY_VERIFY_WITH_TIMEOUT(passes.count() >= 2, 30000);
-    closeWindow();
-    const int atFirstClose = passes.count();
-    QTRY_VERIFY_WITH_TIMEOUT(passes.count() >= atFirstClose + 2, 30000);
-    QVERIFY(thread.isRunning());
-
-    QElapsedTimer timer;
-    timer.start();
-    closeWindow();
-    QVERIFY(thread.wait(30000));
-    // At most the pass under way and its pause (a pass takes a few ms).
-    QVERIFY2(timer.elapsed() <= 200 + 150, qPrintable(QString::number(timer.elapsed())));
+    const bool finished = thread.wait(30000); // a hang guard: the loop ends about 200 ms after pass 4
+    m_windows = ImageAnalysisThread::openWindows();
+    QVERIFY(finished);
     QVERIFY(thread.stopFlag());
+    passes.collect();
+    QCOMPARE(passes.count(), 4);
 }
 
 // The statistics start below any temperature: the maximum of a frame whose

@@ -1,4 +1,5 @@
 #include "linuxdeviceeventsource.h"
+#include "pausewait.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,7 +64,7 @@ void TestLinuxDeviceEventSource::reportsMountsComingAndGoing()
     QSignalSpy removed(&source, &DeviceEventSource::volumeRemoved);
 
     QVERIFY(writeFile(mountInfo, withCamera));
-    QVERIFY(arrived.wait(3000));
+    QVERIFY(arrived.wait(PauseWaitMs));
     QCOMPARE(arrived.count(), 1);
     QCOMPARE(arrived.at(0).at(0).toString(), QStringLiteral("/media/u/IRVO CAM"));
     QCOMPARE(arrived.at(0).at(1).toString(), QStringLiteral("sdb"));
@@ -71,7 +72,7 @@ void TestLinuxDeviceEventSource::reportsMountsComingAndGoing()
     // The disk is gone from sysfs by the time its volume leaves the table.
     QVERIFY(QDir(sys + QStringLiteral("/devices")).removeRecursively());
     QVERIFY(writeFile(mountInfo, rootOnly));
-    QVERIFY(removed.wait(3000));
+    QVERIFY(removed.wait(PauseWaitMs));
     QCOMPARE(removed.count(), 1);
     QCOMPARE(removed.at(0).at(0).toString(), QStringLiteral("/media/u/IRVO CAM"));
     QCOMPARE(removed.at(0).at(1).toString(), QStringLiteral("sdb"));
