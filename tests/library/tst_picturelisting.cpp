@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -246,7 +247,17 @@ void TestPictureListing::unreadableNamesCounted()
     QTemporaryDir dir;
     writeAll(dir.path(), {{"readable.jpg", "IrvoQuen", 1000, "", 0}, {"泵站.jpg", "IrvoQuen", 2000, "", 0}});
     const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    // QTemporaryDir cannot remove names that do not decode, so they go by
+    // their bytes, also when a check below fails.
+    QList<QByteArray> rawNames;
+    const auto removeRaw = qScopeGuard([&] {
+        for (const QByteArray &name : qAsConst(rawNames)) {
+            if (::unlink(name.constData()) != 0)
+                ::rmdir(name.constData());
+        }
+    });
     const auto createRaw = [&](const QByteArray &name) {
+        rawNames << folder + name;
         const int fd = ::open(QByteArray(folder + name).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd < 0)
             return false;
@@ -264,7 +275,8 @@ void TestPictureListing::unreadableNamesCounted()
     // Not counted: not a picture name, hidden, a folder.
     QVERIFY(createRaw("notes\xff.txt"));
     QVERIFY(createRaw(".hidden\xff.jpg"));
-    QCOMPARE(::mkdir(QByteArray(folder + "folder\xff.jpg").constData(), 0755), 0);
+    rawNames << folder + "folder\xff.jpg";
+    QCOMPARE(::mkdir(rawNames.last().constData(), 0755), 0);
 
     QCOMPARE(PictureListing::unreadableNames(dir.path()), 3);
     // The listing itself goes on without them.
