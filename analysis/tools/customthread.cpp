@@ -1,8 +1,8 @@
 #include "customthread.h"
 
-#include <QDeadlineTimer>
-#include <QMutexLocker>
 #include <QWidget>
+
+#include <chrono>
 
 CustomThread::CustomThread(QWidget *parent)
     : QThread(parent)
@@ -13,31 +13,29 @@ CustomThread::~CustomThread() = default;
 
 void CustomThread::closeThread()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     stop = true;
-    m_wake.wakeAll();
+    m_wake.notify_all();
 }
 
 void CustomThread::handOverDone()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_awaitingPass = false;
-    m_wake.wakeAll();
+    m_wake.notify_all();
 }
 
 void CustomThread::run()
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     while (!stop) {
         m_awaitingPass = true;
         lock.unlock();
         emit temperatureUpdata();
-        lock.relock();
-        while (m_awaitingPass && !stop)
-            m_wake.wait(&m_mutex);
+        lock.lock();
+        m_wake.wait(lock, [this] { return !m_awaitingPass || stop; });
 
-        QDeadlineTimer pause(IntervalMs);
-        while (!stop && !pause.hasExpired())
-            m_wake.wait(&m_mutex, pause);
+        const auto pauseEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(IntervalMs);
+        m_wake.wait_until(lock, pauseEnd, [this] { return bool(stop); });
     }
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 class QWidget;
 
@@ -38,7 +38,10 @@ protected:
 
 private:
     std::atomic<bool> stop{false};
-    QMutex m_mutex;
-    QWaitCondition m_wake;
+    // The standard types rather than QMutex and QWaitCondition: Qt locks
+    // those inside its own library, where the thread sanitizer cannot see
+    // that they order the hand-over.
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
     bool m_awaitingPass = false;
 };

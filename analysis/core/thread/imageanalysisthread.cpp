@@ -3,10 +3,8 @@
 #include "imagetransformation.h"
 #include "modelprofile.h"
 
-#include <QDeadlineTimer>
-#include <QMutexLocker>
-
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -29,7 +27,7 @@ struct LibraryFrames
     // Empty where the model's frames have none.
     std::vector<quint32> pixelWord;
     std::vector<quint16> grey;
-    QMutex lock;
+    std::mutex lock;
 
     LibraryFrames()
         : raw(std::size_t(modelProfile().framePixels()), 0)
@@ -96,6 +94,9 @@ ImageAnalysisThread::~ImageAnalysisThread()
 {
     closeThread();
     wait();
+    // The worker has ended; taking its lock once orders its last pass before
+    // the copies go in a way the thread sanitizer sees, as wait() does inside Qt.
+    std::lock_guard<std::mutex> lastPass(m_renderLock);
 }
 
 int ImageAnalysisThread::frameWidth()
@@ -143,7 +144,7 @@ quint16 *ImageAnalysisThread::greyFrame()
 void ImageAnalysisThread::setPixelWords(const quint32 *words)
 {
     LibraryFrames &frames = libraryFrames();
-    QMutexLocker locker(&frames.lock);
+    std::lock_guard<std::mutex> locker(frames.lock);
     for (std::size_t k = 0; k < frames.pixelWord.size(); ++k) {
         const quint32 w = words[k];
         frames.pixelWord[k] = w;
@@ -152,7 +153,7 @@ void ImageAnalysisThread::setPixelWords(const quint32 *words)
     }
 }
 
-QMutex &ImageAnalysisThread::frameLock()
+std::mutex &ImageAnalysisThread::frameLock()
 {
     return libraryFrames().lock;
 }
@@ -170,7 +171,7 @@ void computeTemperatures(LibraryFrames &frames, float emissivity)
 void ImageAnalysisThread::setFrames(const quint16 *raw, const float *base, float emissivity)
 {
     LibraryFrames &frames = libraryFrames();
-    QMutexLocker locker(&frames.lock);
+    std::lock_guard<std::mutex> locker(frames.lock);
     std::copy(raw, raw + frames.raw.size(), frames.raw.begin());
     std::copy(base, base + frames.base.size(), frames.base.begin());
     computeTemperatures(frames, emissivity);
@@ -180,7 +181,7 @@ void ImageAnalysisThread::setFrames(const quint16 *raw, const float *base, float
 void ImageAnalysisThread::setStoredFrames(const quint16 *raw, const float *temperatures, const float *base)
 {
     LibraryFrames &frames = libraryFrames();
-    QMutexLocker locker(&frames.lock);
+    std::lock_guard<std::mutex> locker(frames.lock);
     std::copy(raw, raw + frames.raw.size(), frames.raw.begin());
     std::copy(temperatures, temperatures + frames.temperature.size(), frames.temperature.begin());
     std::copy(base, base + frames.base.size(), frames.base.begin());
@@ -190,7 +191,7 @@ void ImageAnalysisThread::setStoredFrames(const quint16 *raw, const float *tempe
 void ImageAnalysisThread::restoreStoredTemperatures()
 {
     LibraryFrames &frames = libraryFrames();
-    QMutexLocker locker(&frames.lock);
+    std::lock_guard<std::mutex> locker(frames.lock);
     // Copied in place: the tools hold the frame's address.
     std::copy(frames.stored.begin(), frames.stored.end(), frames.temperature.begin());
 }
@@ -198,14 +199,14 @@ void ImageAnalysisThread::restoreStoredTemperatures()
 void ImageAnalysisThread::keepTemperaturesAsStored()
 {
     LibraryFrames &frames = libraryFrames();
-    QMutexLocker locker(&frames.lock);
+    std::lock_guard<std::mutex> locker(frames.lock);
     std::copy(frames.temperature.begin(), frames.temperature.end(), frames.stored.begin());
 }
 
 void ImageAnalysisThread::applyEmissivity(float emissivity)
 {
     LibraryFrames &frames = libraryFrames();
-    QMutexLocker locker(&frames.lock);
+    std::lock_guard<std::mutex> locker(frames.lock);
     computeTemperatures(frames, emissivity);
 }
 
@@ -227,8 +228,8 @@ int ImageAnalysisThread::openWindows()
 void ImageAnalysisThread::closeThread()
 {
     m_stop.store(true);
-    QMutexLocker locker(&m_pauseLock);
-    m_wake.wakeAll();
+    std::lock_guard<std::mutex> locker(m_pauseLock);
+    m_wake.notify_all();
 }
 
 void ImageAnalysisThread::clearStopFlag()
@@ -253,13 +254,13 @@ qint8 ImageAnalysisThread::unitCode() const
 
 convertType_real_T ImageAnalysisThread::settings() const
 {
-    QMutexLocker locker(&frameLock());
+    std::lock_guard<std::mutex> locker(frameLock());
     return m_settings;
 }
 
 void ImageAnalysisThread::updateColorIndex(uchar index)
 {
-    QMutexLocker locker(&frameLock());
+    std::lock_guard<std::mutex> locker(frameLock());
     m_settings.colorIndex = index;
 }
 
@@ -268,12 +269,12 @@ QImage ImageAnalysisThread::getThermalImage(convertType_real_T &settings, irTemp
     const int width = frameWidth();
     const int height = frameHeight();
     const std::size_t n = std::size_t(framePixels());
-    QMutexLocker render(&m_renderLock);
+    std::lock_guard<std::mutex> render(m_renderLock);
     m_rawCopy.resize(n);
     m_temperatureCopy.resize(n);
     {
         LibraryFrames &frames = libraryFrames();
-        QMutexLocker locker(&frames.lock);
+        std::lock_guard<std::mutex> locker(frames.lock);
         const std::vector<quint16> &input = greyGainMode(settings.mode) ? frames.grey : frames.raw;
         std::copy(input.begin(), input.end(), m_rawCopy.begin());
         std::copy(frames.temperature.begin(), frames.temperature.end(), m_temperatureCopy.begin());
@@ -298,7 +299,7 @@ QImage ImageAnalysisThread::getThermalImage(convertType_real_T &settings, irTemp
 
 void ImageAnalysisThread::changeSeekMaxMin(qint8 mode, float max, float min, bool enUp, bool enDown)
 {
-    QMutexLocker locker(&frameLock());
+    std::lock_guard<std::mutex> locker(frameLock());
     m_settings.max = max;
     m_settings.min = min;
     m_settings.enUp = enUp;
@@ -328,7 +329,7 @@ void ImageAnalysisThread::updateImageMode(uchar mode)
     LibraryFrames &frames = libraryFrames();
     const int width = frameWidth();
     const int height = frameHeight();
-    QMutexLocker locker(&frames.lock);
+    std::lock_guard<std::mutex> locker(frames.lock);
     if (mode == 0) {
         mirrorRows(frames.raw.data(), width, height);
         mirrorRows(frames.temperature.data(), width, height);
@@ -357,10 +358,9 @@ void ImageAnalysisThread::run()
         ImageAnalysisUpdate();
         {
             // The pause ends early when closeThread() wakes it.
-            QMutexLocker locker(&m_pauseLock);
-            const QDeadlineTimer next(PassIntervalMs);
-            while (!m_stop.load() && m_wake.wait(&m_pauseLock, next)) {
-            }
+            std::unique_lock<std::mutex> locker(m_pauseLock);
+            const auto next = std::chrono::steady_clock::now() + std::chrono::milliseconds(PassIntervalMs);
+            m_wake.wait_until(locker, next, [this] { return m_stop.load(); });
         }
         if (needsWindow && openWindows() <= 0) {
             m_stop.store(true);

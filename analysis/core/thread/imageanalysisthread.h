@@ -5,13 +5,13 @@
 #include "statemachine.h"
 
 #include <QImage>
-#include <QMutex>
 #include <QString>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 // Keeps the analysed picture's frames and renders them five times a second.
@@ -57,7 +57,7 @@ public:
     // nothing where the model has no such frames.
     static void setPixelWords(const quint32 *words);
     // Held while writing frames or settings, never across anything slow.
-    static QMutex &frameLock();
+    static std::mutex &frameLock();
     // Copies framePixels() raw counts and base temperatures into the frames
     // and computes the temperature frame at emissivity, all in one step: no
     // pass sees one picture's counts with another's temperatures.
@@ -134,10 +134,14 @@ private:
     convertType_real_T m_settings{};    // under frameLock()
     std::atomic<qint8> m_unit{0};
 
-    QMutex m_pauseLock;
-    QWaitCondition m_wake;
+    // The standard types rather than QMutex and QWaitCondition, here and for
+    // the frame lock: Qt locks those inside its own library, where the thread
+    // sanitizer cannot see that they order the frames, the settings and the
+    // passes between the worker and the GUI thread.
+    std::mutex m_pauseLock;
+    std::condition_variable m_wake;
     // The pass's copies of the frames; one pass at a time uses them.
-    QMutex m_renderLock;
+    std::mutex m_renderLock;
     std::vector<quint16> m_rawCopy;
     std::vector<float> m_temperatureCopy;
 };
