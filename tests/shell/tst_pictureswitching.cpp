@@ -16,6 +16,7 @@
 #include <QDeadlineTimer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -39,6 +40,15 @@ bool workersStarted(QWidget *window)
         QCoreApplication::processEvents();
         QThread::msleep(2);
     }
+}
+
+// Qt converts large images on its global thread pool, which keeps up to one
+// thread per core, each with its event dispatcher, for 30 s after its last
+// task: how many are alive depends on the machine's pace, not on the switches.
+// Emptying the pool before each count leaves them out.
+void emptyQtThreadPool()
+{
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 } // namespace
@@ -120,9 +130,12 @@ void TestPictureSwitching::objectsStayTheSameOverManySwitches()
 
         QCOMPARE(ShellProbe::analysisWindows(window.get()).size(), 1);
         QCOMPARE(ShellProbe::entries(window.get()).size(), 1);
-        if (n == FirstCount)
+        if (n == FirstCount) {
+            emptyQtThreadPool();
             aliveAtFirst = LiveObjects::count();
+        }
     }
+    emptyQtThreadPool();
     // Two picture cycles apart, the same kinds of window have been open:
     // nothing of a closed window may stay. A few objects either way allow for
     // what the workers do at their own pace. Without an event loop, Qt's own
