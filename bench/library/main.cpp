@@ -63,6 +63,16 @@ public:
 
 namespace {
 
+// The page at the main window's size, with a picture folder that does not
+// exist, so that no PC folder buttons are built.
+void showPage(ImageSys *page, const QString &tempRoot)
+{
+    *CF::GRTE_folderPath() = tempRoot + QStringLiteral("/none");
+    page->resize(1280, 727);
+    page->show();
+    QCoreApplication::processEvents();
+}
+
 // A field of /proc/self/status in kB, or -1.
 long statusKb(const QByteArray &field)
 {
@@ -131,12 +141,8 @@ int benchHeaders(const QString &kind, int count)
         QTextStream(stderr) << "cannot write the pictures\n";
         return 1;
     }
-    *CF::GRTE_folderPath() = dir.path() + QStringLiteral("/none");
-
     ImageSys page;
-    page.resize(1280, 727);
-    page.show();
-    QCoreApplication::processEvents();
+    showPage(&page, dir.path());
     if (!resetPeakRss()) {
         QTextStream(stderr) << "cannot reset the peak resident size\n";
         return 1;
@@ -192,12 +198,8 @@ int benchPanel(const QString &kind, int count)
             return 1;
         }
     }
-    *CF::GRTE_folderPath() = dir.path() + QStringLiteral("/none");
-
     ImageSys page;
-    page.resize(1280, 727);
-    page.show();
-    QCoreApplication::processEvents();
+    showPage(&page, dir.path());
     ImageSysProbe::list(&page, folder + QLatin1Char('/'));
     auto *list = page.findChild<QListWidget *>(QStringLiteral("listWidget"));
     if (list->count() != count) {
@@ -248,12 +250,8 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "cannot write the pictures\n";
         return 1;
     }
-    *CF::GRTE_folderPath() = dir.path() + QStringLiteral("/none");
-
     ImageSys page;
-    page.resize(1280, 727);
-    page.show();
-    QCoreApplication::processEvents();
+    showPage(&page, dir.path());
 
     ImageSysProbe::list(&page, folder + QLatin1Char('/'));
     QElapsedTimer clock;

@@ -153,6 +153,33 @@ QByteArray wordReport(const char *what, const QVector<T> &expected, const QVecto
            + what + " words differ";
 }
 
+// Saves the picture open in window over path, or as a new file of host, and
+// says what of original the saved file lost: no entry when it kept it all.
+QByteArrayList saveAndCompare(AnalysisWindowHost *host, ImageAnalysis *window, const QString &path, bool saveAs,
+                              const Stored &original)
+{
+    QString target = path;
+    if (saveAs) {
+        target = host->filePath(QStringLiteral("copy") + pictureSuffix());
+        window->newStateImageRedack(target);
+    } else {
+        window->coverageStateImageRedack();
+    }
+    Stored saved;
+    if (!readStored(target, &saved))
+        return {"the saved picture cannot be read"};
+    QByteArrayList faults;
+    if (differingWords(original.temperatures, saved.temperatures) != 0)
+        faults << wordReport("temperature", original.temperatures, saved.temperatures);
+    if (differingWords(original.raw, saved.raw) != 0)
+        faults << wordReport("raw", original.raw, saved.raw);
+    if (differingWords(original.pixelWords, saved.pixelWords) != 0)
+        faults << wordReport("pixel", original.pixelWords, saved.pixelWords);
+    if (saved.emissivity != original.emissivity)
+        faults << "emissivity " + original.emissivity.toHex() + " saved as " + saved.emissivity.toHex();
+    return faults;
+}
+
 } // namespace
 
 void TestPictureRoundTrip::init()
@@ -189,41 +216,17 @@ void TestPictureRoundTrip::unchangedPictureSavesAsRead()
 {
     QFETCH(QByteArray, emissivity);
     QFETCH(bool, saveAs);
-    const QString suffix = isVamo() ? QStringLiteral(".bmp") : QStringLiteral(".jpg");
-    const QString path = m_host->filePath(QStringLiteral("open") + suffix);
-    const Stored original = writeFixture(path, emissivity);
-    QVERIFY(!original.temperatures.isEmpty());
-
-    m_window->loadImageName(path);
-    m_window->loadImageAnalysis(path);
-    QVERIFY(AnalysisWindowHost::waitForFrames(m_window, 1));
+    QString path;
+    Stored original;
+    QVERIFY(openFixture(m_host, m_window, emissivity, &path, &original));
 
     // Shown as stored; every difference is reported at once.
     QByteArrayList faults;
-    const int pixels = ImageAnalysisThread::framePixels();
-    const QVector<float> shown(ImageAnalysisThread::temperatureFrame(),
-                               ImageAnalysisThread::temperatureFrame() + pixels);
+    const QVector<float> shown = shownTemperatures();
     if (differingWords(original.temperatures, shown) != 0)
         faults << wordReport("shown temperature", original.temperatures, shown);
 
-    QString target = path;
-    if (saveAs) {
-        target = m_host->filePath(QStringLiteral("copy") + suffix);
-        m_window->newStateImageRedack(target);
-    } else {
-        m_window->coverageStateImageRedack();
-    }
-
-    Stored saved;
-    QVERIFY(readStored(target, &saved));
-    if (differingWords(original.temperatures, saved.temperatures) != 0)
-        faults << wordReport("temperature", original.temperatures, saved.temperatures);
-    if (differingWords(original.raw, saved.raw) != 0)
-        faults << wordReport("raw", original.raw, saved.raw);
-    if (differingWords(original.pixelWords, saved.pixelWords) != 0)
-        faults << wordReport("pixel", original.pixelWords, saved.pixelWords);
-    if (saved.emissivity != original.emissivity)
-        faults << "emissivity " + original.emissivity.toHex() + " saved as " + saved.emissivity.toHex();
+    faults << saveAndCompare(m_host, m_window, path, saveAs, original);
     QVERIFY2(faults.isEmpty(), faults.join("; ").constData());
 }
 
@@ -241,13 +244,9 @@ void TestPictureRoundTrip::changedEmissivityRefersTheFileToIt()
 {
     QFETCH(QByteArray, emissivity);
     QFETCH(QVector<double>, boxValues);
-    const QString suffix = isVamo() ? QStringLiteral(".bmp") : QStringLiteral(".jpg");
-    const QString path = m_host->filePath(QStringLiteral("open") + suffix);
-    const Stored original = writeFixture(path, emissivity);
-    QVERIFY(!original.temperatures.isEmpty());
-    m_window->loadImageName(path);
-    m_window->loadImageAnalysis(path);
-    QVERIFY(AnalysisWindowHost::waitForFrames(m_window, 1));
+    QString path;
+    Stored original;
+    QVERIFY(openFixture(m_host, m_window, emissivity, &path, &original));
 
     auto *box = m_window->findChild<QDoubleSpinBox *>(QStringLiteral("emissivityV"));
     QVERIFY(box);
@@ -314,21 +313,7 @@ void TestPictureRoundTrip::emissivitySetBackSavesAsRead()
     const QVector<float> back = shownTemperatures();
     if (differingWords(original.temperatures, back) != 0)
         faults << wordReport("shown temperature", original.temperatures, back);
-    QString target = path;
-    if (saveAs) {
-        target = m_host->filePath(QStringLiteral("copy") + pictureSuffix());
-        m_window->newStateImageRedack(target);
-    } else {
-        m_window->coverageStateImageRedack();
-    }
-    Stored saved;
-    QVERIFY(readStored(target, &saved));
-    if (differingWords(original.temperatures, saved.temperatures) != 0)
-        faults << wordReport("temperature", original.temperatures, saved.temperatures);
-    if (differingWords(original.raw, saved.raw) != 0)
-        faults << wordReport("raw", original.raw, saved.raw);
-    if (saved.emissivity != original.emissivity)
-        faults << "emissivity " + original.emissivity.toHex() + " saved as " + saved.emissivity.toHex();
+    faults << saveAndCompare(m_host, m_window, path, saveAs, original);
     QVERIFY2(faults.isEmpty(), faults.join("; ").constData());
 }
 
