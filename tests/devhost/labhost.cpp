@@ -5,6 +5,7 @@
 #include "QuenLab.h"
 #include "ToviLab.h"
 #include "VamoLab.h"
+#include "filenameanswer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -96,9 +97,7 @@ private:
             QMetaObject::invokeMethod(box, "reject", Qt::QueuedConnection);
         } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
             m_answered.append(dialog);
-            dialog->selectFile(m_out);
-            if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-                name->setText(m_out);
+            typeFileName(dialog, m_out);
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         }
     }

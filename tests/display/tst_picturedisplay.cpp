@@ -1,4 +1,5 @@
 #include "analysiswindowhost.h"
+#include "filenameanswer.h"
 #include "imageanalysis.h"
 #include "imageanalysisthread.h"
 #include "menuanalysis.h"
@@ -319,7 +320,7 @@ void TestPictureDisplay::saveAsKeepsTheWindowOnTheFirstFile()
 
     const QString copy = m_host->filePath(QStringLiteral("copy.jpg"));
     whenModal<QFileDialog>(m_scope, [copy](QFileDialog *dialog) {
-        dialog->selectFile(copy);
+        typeFileName(dialog, copy);
         static_cast<QDialog *>(dialog)->accept(); // QFileDialog's own accept takes the name
     });
     const qint64 start = QDateTime::currentMSecsSinceEpoch();
@@ -418,7 +419,7 @@ void TestPictureDisplay::csvExportHasTheOpenPicturesTemperatures()
 
     const QString table = m_host->filePath(QStringLiteral("table.csv"));
     whenModal<QFileDialog>(m_scope, [table](QFileDialog *dialog) {
-        dialog->selectFile(table);
+        typeFileName(dialog, table);
         static_cast<QDialog *>(dialog)->accept();
     });
     click(window, "exportM");

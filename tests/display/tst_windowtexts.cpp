@@ -2,6 +2,7 @@
 // in its panel, and the PDF report in the language of the settings.
 #include "analysiswindowhost.h"
 #include "elidedlabel.h"
+#include "filenameanswer.h"
 #include "imageanalysis.h"
 #include "picturefixture.h"
 #include "testenvironment.h"
@@ -181,7 +182,7 @@ void TestWindowTexts::pdfReportSpeaksTheSettingsLanguage()
     QVERIFY(AnalysisWindowHost::waitForFrames(window, 2));
     const QString report = m_host->filePath(QStringLiteral("report.PDF"));
     whenModal<QFileDialog>(m_scope, [report](QFileDialog *dialog) {
-        dialog->selectFile(report);
+        typeFileName(dialog, report);
         static_cast<QDialog *>(dialog)->accept();
     });
     window->findChild<QAbstractButton *>(QStringLiteral("exportM"))->click();

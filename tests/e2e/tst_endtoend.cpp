@@ -8,6 +8,7 @@
 #include "DaskLab.h"
 #include "QuenLab.h"
 #include "ToviLab.h"
+#include "filenameanswer.h"
 #include "picturefixture.h"
 #include "testenvironment.h"
 #include "windowhost.h"
@@ -379,11 +380,7 @@ QImage TestEndToEnd::shownPicture()
 void TestEndToEnd::saveAs(const QString &path)
 {
     whenModal<QFileDialog>(m_scope, [path](QFileDialog *dialog) {
-        // selectFile() leaves the name box alone while it has the focus, and
-        // the dialog opens with the open picture's name in it.
-        dialog->selectFile(path);
-        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-            name->setText(path);
+        typeFileName(dialog, path);
         static_cast<QDialog *>(dialog)->accept();
     });
     child<QToolButton>("toSaveM")->click();

@@ -6,6 +6,7 @@
 // QuenLab window side by side in one process.
 #include "QuenLab.h"
 #include "VamoLab.h"
+#include "filenameanswer.h"
 #include "picturefixture.h"
 #include "testenvironment.h"
 #include "vamopicturecodec.h"
@@ -205,9 +206,7 @@ QImage TestVamoEndToEnd::shownPicture()
 void TestVamoEndToEnd::saveAs(const QString &path)
 {
     whenModal<QFileDialog>(m_scope, [path](QFileDialog *dialog) {
-        dialog->selectFile(path);
-        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-            name->setText(path);
+        typeFileName(dialog, path);
         static_cast<QDialog *>(dialog)->accept();
     });
     child<QToolButton>("toSaveM")->click();
@@ -544,9 +543,7 @@ void TestVamoEndToEnd::temperatureTableIs288RowsOf384()
     whenModal<QFileDialog>(m_scope, [&](QFileDialog *dialog) {
         filters = dialog->nameFilters().join(QStringLiteral(";;"));
         dialog->selectNameFilter(QStringLiteral("IrvoVamo (*.CSV)"));
-        dialog->selectFile(csv);
-        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-            name->setText(csv);
+        typeFileName(dialog, csv);
         static_cast<QDialog *>(dialog)->accept();
     });
     child<QToolButton>("exportM")->click();

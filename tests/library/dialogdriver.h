@@ -1,5 +1,7 @@
 #pragma once
 
+#include "filenameanswer.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
@@ -89,7 +91,7 @@ private:
             if (answer == QLatin1String("<cancel>")) {
                 files->reject();
             } else {
-                files->selectFile(answer);
+                typeFileName(files, answer);
                 QMetaObject::invokeMethod(files, "accept");
             }
         }

@@ -1,4 +1,5 @@
 #include "analysiswindowhost.h"
+#include "filenameanswer.h"
 #include "funscale.h"
 #include "imageanalysis.h"
 #include "imageanalysisthread.h"
@@ -178,9 +179,7 @@ void TestCompactWindow::openDialogRefusesTheOtherModel()
     QVERIFY(fixture.writeTo(path));
 
     whenModal<QFileDialog>(m_scope, [path](QFileDialog *dialog) {
-        dialog->selectFile(path);
-        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-            name->setText(path);
+        typeFileName(dialog, path);
         static_cast<QDialog *>(dialog)->accept();
     });
     QString message;

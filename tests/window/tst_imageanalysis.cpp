@@ -1,4 +1,5 @@
 #include "analysiswindowhost.h"
+#include "filenameanswer.h"
 #include "imageanalysis.h"
 #include "customthread.h"
 #include "imageanalysisthread.h"
@@ -192,7 +193,7 @@ void TestImageAnalysis::openOwnModelsPicture()
     const QString path = m_host->filePath(QStringLiteral("mine.JPG"));
     QVERIFY(PictureFixture().writeTo(path));
     whenModal<QFileDialog>(m_scope, [&](QFileDialog *dialog) {
-        dialog->selectFile(path);
+        typeFileName(dialog, path);
         static_cast<QDialog *>(dialog)->accept();
     });
     m_window->on_readM_clicked();
@@ -215,7 +216,7 @@ void TestImageAnalysis::openRefusesAnotherModelsPicture()
             icon = box->icon();
             box->accept();
         });
-        dialog->selectFile(path);
+        typeFileName(dialog, path);
         static_cast<QDialog *>(dialog)->accept();
     });
     m_window->on_readM_clicked();
@@ -292,7 +293,7 @@ void TestImageAnalysis::saveAsAddsTheSuffix()
     QString filter;
     whenModal<QFileDialog>(m_scope, [&](QFileDialog *dialog) {
         filter = dialog->nameFilters().join(QLatin1Char(';'));
-        dialog->selectFile(m_host->filePath(QStringLiteral("pic")));
+        typeFileName(dialog, m_host->filePath(QStringLiteral("pic")));
         static_cast<QDialog *>(dialog)->accept();
     });
     m_window->on_toSaveM_clicked();

@@ -1,4 +1,5 @@
 #include "analysiswindowhost.h"
+#include "filenameanswer.h"
 #include "imageanalysis.h"
 #include "imageanalysisthread.h"
 #include "imagepip.h"
@@ -124,7 +125,7 @@ void TestVamoWindow::openDialogRefusesAnotherModelsPicture()
             text = box->text();
             box->accept();
         });
-        dialog->selectFile(path);
+        typeFileName(dialog, path);
         static_cast<QDialog *>(dialog)->accept();
     });
     m_window->on_readM_clicked();
