@@ -29,6 +29,7 @@
 // before the clicks, peak_rss_kb the peak during them (the peak is reset
 // after the pictures are written, so writing them does not count); photo is
 // the size of the panel's visible preview after the last click.
+#include "../processmemory.h"
 #include "cf.h"
 #include "imagesys.h"
 #include "picturefixture.h"
@@ -37,7 +38,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
@@ -73,25 +73,15 @@ void showPage(ImageSys *page, const QString &tempRoot)
     QCoreApplication::processEvents();
 }
 
-// A field of /proc/self/status in kB, or -1.
-long statusKb(const QByteArray &field)
+// Resets the peak resident size and returns the present one in kB, telling
+// on stderr and returning -1 when the peak cannot be reset.
+long startMeasuring()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
+    if (!ProcessMemory::resetPeakRss()) {
+        QTextStream(stderr) << "cannot reset the peak resident size\n";
         return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLong();
     }
-    return -1;
-}
-
-// Lowers the peak resident size to the present one, so that a later peak
-// shows what happened after this call.
-bool resetPeakRss()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+    return ProcessMemory::statusKb("VmRSS");
 }
 
 QByteArray headPicture(const QString &kind, int variant)
@@ -143,11 +133,9 @@ int benchHeaders(const QString &kind, int count)
     }
     ImageSys page;
     showPage(&page, dir.path());
-    if (!resetPeakRss()) {
-        QTextStream(stderr) << "cannot reset the peak resident size\n";
+    const long before = startMeasuring();
+    if (before < 0)
         return 1;
-    }
-    const long before = statusKb("VmRSS");
 
     QElapsedTimer clock;
     clock.start();
@@ -155,7 +143,7 @@ int benchHeaders(const QString &kind, int count)
     const qint64 listed = clock.elapsed();
     const int items = page.findChild<QListWidget *>(QStringLiteral("listWidget"))->count();
     out << "headers=" << kind << " pictures=" << count << " list_ms=" << listed << " rss_before_kb=" << before
-        << " peak_rss_kb=" << statusKb("VmHWM");
+        << " peak_rss_kb=" << ProcessMemory::statusKb("VmHWM");
     if (items != count)
         out << " (items=" << items << ")";
     out << "\n";
@@ -206,11 +194,9 @@ int benchPanel(const QString &kind, int count)
         QTextStream(stderr) << "listed " << list->count() << " of " << count << " pictures\n";
         return 1;
     }
-    if (!resetPeakRss()) {
-        QTextStream(stderr) << "cannot reset the peak resident size\n";
+    const long before = startMeasuring();
+    if (before < 0)
         return 1;
-    }
-    const long before = statusKb("VmRSS");
 
     QElapsedTimer clock;
     clock.start();
@@ -219,8 +205,8 @@ int benchPanel(const QString &kind, int count)
     const double perClick = double(clock.nsecsElapsed()) / 1e6 / count;
     const QSize shownSize = page.findChild<QLabel *>(QStringLiteral("rImage"))->pixmap(Qt::ReturnByValue).size();
     out << "panel=" << kind << " pictures=" << count << " click_ms=" << QString::number(perClick, 'f', 1)
-        << " rss_before_kb=" << before << " peak_rss_kb=" << statusKb("VmHWM") << " photo=" << shownSize.width()
-        << "x" << shownSize.height() << "\n";
+        << " rss_before_kb=" << before << " peak_rss_kb=" << ProcessMemory::statusKb("VmHWM")
+        << " photo=" << shownSize.width() << "x" << shownSize.height() << "\n";
     return 0;
 }
 

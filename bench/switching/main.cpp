@@ -22,6 +22,7 @@
 #include "imagesys.h"
 #include "ttabwidget.h"
 
+#include "../processmemory.h"
 #include "liveobjects.h"
 #include "picturefolder.h"
 #include "testenvironment.h"
@@ -29,34 +30,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QListWidget>
 #include <QTest>
 #include <QTextStream>
 #include <QThread>
 
-#include <malloc.h>
 
 namespace {
-
-long rssKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> lines = status.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
-long heapInUseKb()
-{
-    malloc_trim(0);
-    return long(mallinfo2().uordblks / 1024);
-}
 
 int fail(const char *what)
 {
@@ -153,8 +133,8 @@ int main(int argc, char *argv[])
         ++sinceLineSwitches;
         if (n == 1 || n % 100 == 0) {
             const double msPerSwitch = double(sinceLine.elapsed()) / sinceLineSwitches;
-            out << "switch=" << n << " rss_kb=" << rssKb() << " heap_kb=" << heapInUseKb()
-                << " qobjects=" << LiveObjects::count() << " ms_per_switch=" << qRound(msPerSwitch) << Qt::endl;
+            out << "switch=" << n << " rss_kb=" << ProcessMemory::statusKb("VmRSS")
+                << " heap_kb=" << ProcessMemory::heapInUseKb() << " qobjects=" << LiveObjects::count() << " ms_per_switch=" << qRound(msPerSwitch) << Qt::endl;
             sinceLine.restart();
             sinceLineSwitches = 0;
         }

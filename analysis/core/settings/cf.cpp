@@ -33,11 +33,10 @@ QString documentsFolder()
 
 void writeThrough(Setting &setting, const QString &value)
 {
-    // A short-lived store: it flushes at once, so a later crash loses nothing.
-    auto *store = new SaveInfo(nullptr, CF::settingsFilePath());
-    store->writeInfo(kGroup, QLatin1String(setting.key), value);
-    store->delectTool();
-    delete store;
+    // A short-lived store: it writes the file when it goes at the end of this
+    // call, so a later crash loses nothing.
+    SaveInfo store(nullptr, CF::settingsFilePath());
+    store.writeInfo(kGroup, QLatin1String(setting.key), value);
     setting.text = value;
 }
 
@@ -74,9 +73,12 @@ void CF::SaveInfoINIT(QObject *storeParent)
     // the defaults reach the disk even when Documents itself is new.
     QDir().mkpath(QFileInfo(path).absolutePath());
 
-    auto *store = new SaveInfo(storeParent, path);
-    auto read = [store](Setting &setting, const QString &defaultValue) {
-        setting.text = store->readInfo(kGroup, QLatin1String(setting.key), defaultValue);
+    // Every analysis window reads the settings: the store goes with this call,
+    // not with the window, so that opening many pictures keeps no store each.
+    Q_UNUSED(storeParent)
+    SaveInfo store(nullptr, path);
+    auto read = [&store](Setting &setting, const QString &defaultValue) {
+        setting.text = store.readInfo(kGroup, QLatin1String(setting.key), defaultValue);
     };
     read(s_unitDistence, QStringLiteral("m"));
     read(s_folderPath, defaultUserFolder());
@@ -84,10 +86,6 @@ void CF::SaveInfoINIT(QObject *storeParent)
     read(s_language, QStringLiteral("中文简体"));
     read(s_pdfExcel, QStringLiteral("PDF 1"));
     read(s_unitTemp, QStringLiteral("℃"));
-    // Every analysis window reads the settings: the store goes at once rather
-    // than at the event loop's next pass, which may be many windows later.
-    store->delectTool();
-    delete store;
 }
 
 float CF::TempConversion_C2FK_f2f(float celsius, signed char code)

@@ -32,7 +32,8 @@ public:
     static void SRTE_PDFPath(const QString &value);
 
     // Loads the six texts from the settings file, writing the default of every
-    // missing entry back into it. storeParent parents the INI store meanwhile.
+    // missing entry back into it. The store lives for the call only;
+    // storeParent, the caller's window, is no longer needed for it.
     static void SaveInfoINIT(QObject *storeParent);
 
     // Documents + "/Calorix/SystemCON/IniFormat.ini"
